@@ -1,0 +1,32 @@
+#include "app/runners.hpp"
+#include "app/session.hpp"
+#include "platform/headless/headless_audio.hpp"
+#include "platform/headless/silent_rating_prompt.hpp"
+
+namespace quenbalo {
+
+int run_headless(const Options& options, const Assets& assets, std::vector<InputEvent> script,
+                 std::ostream* trace_out, std::ostream& err) {
+    HeadlessAudio audio;
+    SilentRatingPrompt rating;
+    DeviceSwitches device;
+    auto session = Session::create(options, assets, Backend{audio, rating, device, {}}, trace_out,
+                                   std::move(script));
+    if (!session) {
+        err << "quenbalo: " << session.error() << '\n';
+        return 2;
+    }
+    NullCanvas canvas;
+    Session& s = **session;
+    while (!s.finished()) {
+        if (auto error = s.feed_script()) {
+            s.trace().flush();
+            err << "quenbalo: " << *error << '\n';
+            return 2;
+        }
+        s.step(canvas);
+    }
+    return 0;
+}
+
+}  // namespace quenbalo

@@ -1,0 +1,105 @@
+#include "app/options.hpp"
+
+#include <charconv>
+#include <functional>
+#include <map>
+
+namespace quenbalo {
+namespace {
+
+template <class T>
+std::optional<T> parse_number(std::string_view text) {
+    T value{};
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string usage() {
+    return "usage: quenbalo [--headless] [--steps N] [--seed S] [--save-dir DIR] [--input FILE]\n"
+           "                [--trace FILE] [--dump-at STEP[,STEP...]] [--fullscreen] [--frames K]"
+           " [--help]\n";
+}
+
+Result<Options> parse_options(const std::vector<std::string_view>& args) {
+    using R = Result<Options>;
+    Options o;
+    using Setter = std::function<std::optional<std::string>(std::string_view)>;
+    auto whole = [](auto& field, std::string_view name, auto min) -> Setter {
+        return [&field, name, min](std::string_view v) -> std::optional<std::string> {
+            using T = std::remove_cvref_t<decltype(*field)>;
+            const auto n = parse_number<T>(v);
+            if (!n || *n < static_cast<T>(min))
+                return std::string(name) + " needs a whole number of at least " +
+                       std::to_string(min) + ", not \"" + std::string(v) + "\"";
+            field = *n;
+            return std::nullopt;
+        };
+    };
+    const std::map<std::string_view, Setter> valued{
+        {"--steps", whole(o.steps, "--steps", 0)},
+        {"--seed", whole(o.seed, "--seed", 0)},
+        {"--frames", whole(o.frames, "--frames", 1)},
+        {"--save-dir",
+         [&](std::string_view v) -> std::optional<std::string> {
+             if (v.empty()) return "--save-dir needs a folder";
+             o.save_dir = std::filesystem::path(v);
+             return std::nullopt;
+         }},
+        {"--input",
+         [&](std::string_view v) -> std::optional<std::string> {
+             if (v.empty()) return "--input needs a file";
+             o.input = std::filesystem::path(v);
+             return std::nullopt;
+         }},
+        {"--trace",
+         [&](std::string_view v) -> std::optional<std::string> {
+             if (v.empty()) return "--trace needs a file or -";
+             o.trace = std::string(v);
+             return std::nullopt;
+         }},
+        {"--dump-at",
+         [&](std::string_view v) -> std::optional<std::string> {
+             while (true) {
+                 const auto comma = v.find(',');
+                 const auto part = v.substr(0, comma);
+                 const auto n = parse_number<std::int64_t>(part);
+                 if (!n || *n < 0)
+                     return "--dump-at needs steps like 10 or 10,20, not \"" + std::string(part) +
+                            "\"";
+                 o.dump_at.insert(*n);
+                 if (comma == std::string_view::npos) return std::nullopt;
+                 v = v.substr(comma + 1);
+             }
+         }},
+    };
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        std::optional<std::string_view> inline_value;
+        if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+            inline_value = arg.substr(eq + 1);
+            arg = arg.substr(0, eq);
+        }
+        if (arg == "--headless" || arg == "--fullscreen" || arg == "--help" || arg == "-h") {
+            if (inline_value) return R::failure(std::string(arg) + " takes no value");
+            if (arg == "--headless") o.headless = true;
+            if (arg == "--fullscreen") o.fullscreen = true;
+            if (arg == "--help" || arg == "-h") o.help = true;
+            continue;
+        }
+        const auto it = valued.find(arg);
+        if (it == valued.end()) return R::failure("unknown option \"" + std::string(arg) + "\"");
+        if (!inline_value) {
+            if (i + 1 >= args.size()) return R::failure(std::string(arg) + " needs a value");
+            inline_value = args[++i];
+        }
+        if (auto error = it->second(*inline_value)) return R::failure(*error);
+    }
+    if (o.headless && o.frames) return R::failure("--frames measures the window; drop --headless");
+    return o;
+}
+
+}  // namespace quenbalo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.hpp"
+
+namespace quenbalo {
+
+// The command line of the one executable.
+struct Options {
+    bool headless = false;
+    std::optional<std::int64_t> steps;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::filesystem::path> save_dir;
+    std::optional<std::filesystem::path> input;
+    std::optional<std::string> trace;  // a file, or "-" for standard output
+    std::set<std::int64_t> dump_at;
+    bool fullscreen = false;
+    std::optional<int> frames;
+    bool help = false;
+};
+
+Result<Options> parse_options(const std::vector<std::string_view>& args);
+std::string usage();
+
+}  // namespace quenbalo

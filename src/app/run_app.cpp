@@ -1,0 +1,68 @@
+#include <fstream>
+#include <iostream>
+
+#include "app/runners.hpp"
+#include "platform/json_file.hpp"
+#include "platform/kind_registry.hpp"
+#include "shell/game.hpp"
+
+namespace quenbalo {
+
+int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
+    auto options = parse_options(args);
+    if (!options) {
+        err << "quenbalo: " << options.error() << '\n' << usage();
+        return 2;
+    }
+    if (options->help) {
+        out << usage();
+        return 0;
+    }
+
+    std::vector<InputEvent> script;
+    if (options->input) {
+        auto text = read_text_file(*options->input);
+        if (!text) {
+            err << "quenbalo: " << text.error() << '\n';
+            return 2;
+        }
+        KindRegistry kinds;
+        game::register_kinds(kinds);
+        auto parsed = parse_input_script(*text, options->input->string(),
+                                         [&](std::string_view k) { return kinds.contains(k); });
+        if (!parsed) {
+            err << "quenbalo: " << parsed.error() << '\n';
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+
+    auto assets = load_assets(default_asset_dir());
+    if (!assets) {
+        err << "quenbalo: " << assets.error() << '\n';
+        return 2;
+    }
+
+    std::ofstream trace_file;
+    std::ostream* trace_out = nullptr;
+    if (options->trace) {
+        if (*options->trace == "-") {
+            trace_out = &out;
+        } else {
+            trace_file.open(*options->trace, std::ios::binary | std::ios::trunc);
+            if (!trace_file) {
+                err << "quenbalo: cannot write the trace to " << *options->trace << '\n';
+                return 2;
+            }
+            trace_out = &trace_file;
+        }
+    } else if (!options->dump_at.empty()) {
+        trace_out = &out;  // dumps need somewhere to go
+    }
+
+    if (options->headless)
+        return run_headless(*options, *assets, std::move(script), trace_out, err);
+    return run_window(*options, *assets, std::move(script), trace_out, err);
+}
+
+}  // namespace quenbalo

@@ -1,0 +1,111 @@
+#include "app/session.hpp"
+
+#include <SDL.h>
+
+#include "shell/game.hpp"
+
+namespace quenbalo {
+
+std::filesystem::path default_save_dir() {
+    // Letters, digits and spaces only, so the folder name is safe on every platform.
+    if (char* path = SDL_GetPrefPath("Quenbalo Studio", "quenbalo"); path != nullptr) {
+        std::filesystem::path dir(path);
+        SDL_free(path);
+        return dir;
+    }
+    return std::filesystem::current_path();
+}
+
+Session::Session(const Options& options, const Assets& assets, Backend backend,
+                 std::ostream* trace_out, std::vector<InputEvent> script)
+    : options_(options),
+      backend_(std::move(backend)),
+      log_(trace_),
+      audio_(assets.sounds, backend_.audio, trace_),
+      save_(options.save_dir ? *options.save_dir : default_save_dir(), trace_, log_),
+      random_(options.seed),
+      ad_service_([this](AsyncEvent e) { world_.post_async(std::move(e)); }),
+      ads_(ad_service_, trace_),
+      rating_(backend_.rating, trace_),
+      world_(assets.sprites, assets.rooms, kinds_,
+             Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device},
+             options.seed.value_or(0x5eed) ^ 0x9e3779b97f4a7c15ULL),
+      script_(std::move(script)) {
+    trace_.attach(trace_out);
+    if (backend_.log_echo) log_.set_echo(backend_.log_echo);
+    game::register_kinds(kinds_);
+    world_.set_state(game::make_state());
+}
+
+Session::~Session() {
+    trace_.flush();
+}
+
+Result<std::unique_ptr<Session>> Session::create(const Options& options, const Assets& assets,
+                                                 Backend backend, std::ostream* trace_out,
+                                                 std::vector<InputEvent> script) {
+    using R = Result<std::unique_ptr<Session>>;
+    std::unique_ptr<Session> s(
+        new Session(options, assets, std::move(backend), trace_out, std::move(script)));
+    for (const RoomDef& room : assets.rooms.all())
+        for (const Placement& p : room.entities)
+            if (!s->kinds_.contains(p.kind))
+                return R::failure((assets.dir / "rooms.json").string() + ": room \"" + room.name +
+                                  "\" holds unknown kind \"" + p.kind + "\"");
+    if (assets.rooms.find(0) == nullptr)
+        return R::failure((assets.dir / "rooms.json").string() + ": no room numbered 0");
+    return s;
+}
+
+std::optional<std::string> Session::feed_script() {
+    const std::int64_t now = world_.now();
+    while (next_event_ < script_.size() && script_[next_event_].step <= now) {
+        const InputEvent& e = script_[next_event_++];
+        if (e.step < now) continue;  // its step went by before the room could take it
+        switch (e.type) {
+            case InputEvent::Type::TapAt:
+                world_.queue_tap(e.x, e.y);
+                break;
+            case InputEvent::Type::TapKind: {
+                const Entity* target = world_.first(e.kind);
+                if (target == nullptr)
+                    return "input line " + std::to_string(e.line) + ": no " + e.kind +
+                           " exists at step " + std::to_string(now);
+                const auto box = target->bbox();
+                world_.queue_tap(box ? (box->left + box->right) / 2 : target->x,
+                                 box ? (box->top + box->bottom) / 2 : target->y);
+                break;
+            }
+            case InputEvent::Type::Back:
+                world_.queue_back();
+                break;
+            case InputEvent::Type::Resume:
+                world_.post_async(
+                    {AsyncEvent::Source::System, nlohmann::json{{"event_type", "onResume"}}});
+                break;
+        }
+    }
+    return std::nullopt;
+}
+
+void Session::step(Canvas& canvas) {
+    const std::int64_t step = world_.now();
+    const std::int64_t room_step = world_.room_step();
+    const bool room_starts = step == 0 || room_step == 0;
+    world_.step(canvas);
+    backend_.audio.step();
+    ad_service_.step();
+    if (options_.dump_at.contains(step)) {
+        auto state = world_.dump();
+        // A room that started this step counts from 0.
+        trace_.emit_at(step, room_starts ? 0 : room_step, "state",
+                       {{"gamestate", std::move(state["gamestate"])},
+                        {"entities", std::move(state["entities"])}});
+    }
+}
+
+bool Session::finished() const {
+    return world_.ended() || (options_.steps && world_.now() >= *options_.steps);
+}
+
+}  // namespace quenbalo

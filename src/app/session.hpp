@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/input_script.hpp"
+#include "app/options.hpp"
+#include "platform/assets.hpp"
+#include "platform/local_ad_service.hpp"
+#include "platform/world.hpp"
+
+namespace quenbalo {
+
+// What a backend supplies to a run.
+struct Backend {
+    AudioDevice& audio;
+    RatingPrompt& rating;
+    DeviceSwitches& device;
+    std::function<void(std::string_view)> log_echo;  // may be empty
+};
+
+// One run of the game: the world, its services and the scripted input, the same
+// for the window and for headless runs.
+class Session {
+  public:
+    static Result<std::unique_ptr<Session>> create(const Options& options, const Assets& assets,
+                                                   Backend backend, std::ostream* trace_out,
+                                                   std::vector<InputEvent> script);
+    ~Session();
+
+    // Queues the scripted input due in the coming step. An error names a
+    // `tap KIND` whose kind has no entity now.
+    std::optional<std::string> feed_script();
+    // Runs one step drawn on `canvas`, then writes any dump asked for at it.
+    void step(Canvas& canvas);
+    // The game ended, or the step budget of --steps is spent.
+    bool finished() const;
+
+    World& world() { return world_; }
+    Trace& trace() { return trace_; }
+
+  private:
+    Session(const Options& options, const Assets& assets, Backend backend, std::ostream* trace_out,
+            std::vector<InputEvent> script);
+
+    Options options_;
+    Backend backend_;
+    Trace trace_;
+    DebugLog log_;
+    Audio audio_;
+    SaveStore save_;
+    Random random_;
+    LocalAdService ad_service_;
+    Ads ads_;
+    Rating rating_;
+    KindRegistry kinds_;
+    World world_;
+    std::vector<InputEvent> script_;
+    std::size_t next_event_ = 0;
+};
+
+// The per-user folder the game keeps its save file in.
+std::filesystem::path default_save_dir();
+
+}  // namespace quenbalo

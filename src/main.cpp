@@ -1,0 +1,13 @@
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "app/runners.hpp"
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const int code = quenbalo::run_app(args, std::cout, std::cerr);
+    std::cout.flush();
+    return code;
+}

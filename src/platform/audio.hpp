@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/sound_table.hpp"
+#include "platform/trace.hpp"
+
+namespace quenbalo {
+
+// What a backend does with sounds: the SDL mixer, or the headless clock-keeper.
+class AudioDevice {
+  public:
+    virtual ~AudioDevice() = default;
+    virtual void play(const SoundInfo& sound, bool loop) = 0;
+    virtual void stop(const SoundInfo& sound) = 0;
+    virtual bool is_playing(const SoundInfo& sound) const = 0;
+    virtual void step() {}  // one game step of time has passed
+};
+
+// The sounds entities play, by name. Deciding whether sound is on is the game's
+// business; every call made here sounds and is traced.
+class Audio {
+  public:
+    Audio(const SoundTable& sounds, AudioDevice& device, Trace& trace)
+        : sounds_(sounds), device_(device), trace_(trace) {}
+
+    void play(std::string_view name) { start(name, false); }
+    void loop(std::string_view name) { start(name, true); }
+    void stop(std::string_view name);
+    bool is_playing(std::string_view name) const;
+
+  private:
+    void start(std::string_view name, bool loop);
+    const SoundTable& sounds_;
+    AudioDevice& device_;
+    Trace& trace_;
+};
+
+}  // namespace quenbalo

@@ -1,0 +1,168 @@
+#include "platform/entity.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/tween/tween_request.hpp"
+#include "platform/world.hpp"
+
+namespace quenbalo {
+
+void Entity::set_alarm(int n, double steps) {
+    if (n < 0 || n >= kAlarmCount) return;
+    const auto i = static_cast<std::size_t>(n);
+    alarms_[i] = steps > 0 ? static_cast<int>(std::ceil(steps)) : -1;
+    alarm_set_at_[i] = world_ != nullptr ? world_->now() : 0;
+}
+
+void Entity::run_alarms(std::int64_t now) {
+    for (int n = 0; n < kAlarmCount && alive_ && active_; ++n) {
+        const auto i = static_cast<std::size_t>(n);
+        // An alarm set during this very step only starts counting on the next one.
+        if (alarms_[i] <= 0 || alarm_set_at_[i] == now) continue;
+        if (--alarms_[i] == 0) {
+            alarms_[i] = -1;
+            alarm(n);
+        }
+    }
+}
+
+tween::Props Entity::props() {
+    return {&x, &y, &alpha, &xscale, &yscale, &angle};
+}
+
+void Entity::advance_tweens(std::int64_t now) {
+    tweens_.advance(now, props());
+}
+
+using tween::request;
+
+void Entity::tween_move(double x0, double y0, double x1, double y1, double duration,
+                        tween::Curve curve, int delay) {
+    request(tweens_, tween::Channel::Move, {x0, y0}, {x1, y1}, duration, curve, delay,
+            world_->now(), props());
+}
+
+void Entity::tween_fade(double a0, double a1, double duration, tween::Curve curve, int delay) {
+    request(tweens_, tween::Channel::Fade, {a0, 0}, {a1, 0}, duration, curve, delay, world_->now(),
+            props());
+}
+
+void Entity::tween_scale(double s0, double s1, double duration, tween::Curve curve, int delay) {
+    request(tweens_, tween::Channel::Scale, {s0, s0}, {s1, s1}, duration, curve, delay,
+            world_->now(), props());
+}
+
+void Entity::tween_rotate(double a0, double a1, double duration, tween::Curve curve, int delay) {
+    request(tweens_, tween::Channel::Rotate, {a0, 0}, {a1, 0}, duration, curve, delay,
+            world_->now(), props());
+}
+
+void Entity::path_start(std::shared_ptr<const Path> path, double speed, bool loop) {
+    path_ = std::move(path);
+    path_speed_ = speed;
+    path_distance_ = 0;
+    path_x0_ = x;
+    path_y0_ = y;
+    path_loop_ = loop;
+}
+
+void Entity::timeline_start(std::shared_ptr<const Timeline> timeline, bool loop) {
+    timeline_ = std::move(timeline);
+    timeline_position_ = 0;
+    timeline_loop_ = loop;
+}
+
+void Entity::advance_motion() {
+    vspeed += gravity;
+    x += hspeed;
+    y += vspeed;
+
+    if (path_ && path_speed_ != 0) {
+        const double length = path_->length();
+        path_distance_ += path_speed_;
+        if (path_distance_ >= length) {
+            if (path_loop_ && length > 0) {
+                path_distance_ = std::fmod(path_distance_, length);
+            } else {
+                path_distance_ = length;
+            }
+        }
+        const Point p = path_->at(path_distance_);
+        x = path_x0_ + p.x;
+        y = path_y0_ + p.y;
+        if (!path_loop_ && path_distance_ >= length) path_.reset();
+    }
+
+    if (const SpriteInfo* info = sprite_info(); info != nullptr && image_speed != 0) {
+        const double n = info->frame_count();
+        frame += image_speed;
+        if (frame >= n || frame < 0) frame = std::fmod(std::fmod(frame, n) + n, n);
+    }
+
+    if (timeline_) {
+        const auto tl = timeline_;  // a moment may replace the timeline
+        for (const auto& m : tl->moments)
+            if (m.step == timeline_position_) m.action(*this);
+        if (timeline_ == tl) {
+            ++timeline_position_;
+            if (timeline_position_ >= tl->length()) {
+                if (timeline_loop_) {
+                    timeline_position_ = 0;
+                } else {
+                    timeline_.reset();
+                }
+            }
+        }
+    }
+}
+
+const SpriteInfo* Entity::sprite_info() const {
+    if (sprite == kNoSprite || world_ == nullptr) return nullptr;
+    return &world_->sprites().at(sprite);
+}
+
+void Entity::set_sprite(std::string_view name) {
+    sprite = world_->sprites().find(name);
+}
+
+std::optional<Box> Entity::bbox() const {
+    const SpriteInfo* info = sprite_info();
+    if (info == nullptr || info->shape == ShapeType::None || xscale == 0 || yscale == 0)
+        return std::nullopt;
+    const Box& b = info->shape_box;
+    const double l = x + (b.left - info->origin_x) * xscale;
+    const double r = x + (b.right - info->origin_x) * xscale;
+    const double t = y + (b.top - info->origin_y) * yscale;
+    const double btm = y + (b.bottom - info->origin_y) * yscale;
+    return Box{std::min(l, r), std::min(t, btm), std::max(l, r), std::max(t, btm)};
+}
+
+bool Entity::contains(double px, double py) const {
+    const auto box = bbox();
+    if (!box) return false;
+    if (px < box->left || px > box->right || py < box->top || py > box->bottom) return false;
+    if (sprite_info()->shape != ShapeType::Ellipse) return true;
+    const double rx = (box->right - box->left) / 2, ry = (box->bottom - box->top) / 2;
+    if (rx <= 0 || ry <= 0) return false;
+    const double dx = (px - (box->left + rx)) / rx, dy = (py - (box->top + ry)) / ry;
+    return dx * dx + dy * dy <= 1.0;
+}
+
+void Entity::draw_self(Canvas& canvas) const {
+    const SpriteInfo* info = sprite_info();
+    if (info == nullptr) return;
+    SpriteDraw d;
+    d.sprite = sprite;
+    const int n = info->frame_count();
+    d.frame = ((static_cast<int>(std::floor(frame)) % n) + n) % n;
+    d.x = x;
+    d.y = y;
+    d.xscale = xscale;
+    d.yscale = yscale;
+    d.angle = angle;
+    d.alpha = alpha;
+    canvas.sprite(d);
+}
+
+}  // namespace quenbalo

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/result.hpp"
+
+namespace quenbalo {
+
+// Reads a whole text file; the error names the file.
+Result<std::string> read_text_file(const std::filesystem::path& file);
+
+// Parses JSON text; the error names `source`.
+Result<nlohmann::json> parse_json(const std::string& text, const std::string& source);
+
+}  // namespace quenbalo

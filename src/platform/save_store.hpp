@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/debug_log.hpp"
+#include "platform/ini_text.hpp"
+#include "platform/trace.hpp"
+
+namespace quenbalo {
+
+class SaveStore;
+
+// One open-read/write-close of a settings file. Writes are held until close(),
+// which replaces the file atomically; the destructor closes if nobody did.
+class SaveSession {
+  public:
+    SaveSession(SaveSession&&) noexcept = default;
+    SaveSession& operator=(SaveSession&&) = delete;
+    SaveSession(const SaveSession&) = delete;
+    ~SaveSession();
+
+    // The stored whole number, or `fallback` when missing or not a whole number.
+    int read(std::string_view section, std::string_view key, int fallback) const;
+    void write(std::string_view section, std::string_view key, int value);
+    bool close();  // false when the folder could not be written
+
+  private:
+    friend class SaveStore;
+    SaveSession(SaveStore& store, std::filesystem::path file);
+
+    SaveStore* store_;  // not owned
+    std::filesystem::path file_;
+    IniText ini_;
+    std::vector<std::pair<std::string, int>> written_;
+    bool open_ = true;
+};
+
+// The folder of the player's settings files.
+class SaveStore {
+  public:
+    SaveStore(std::filesystem::path folder, Trace& trace, DebugLog& log)
+        : folder_(std::move(folder)), trace_(trace), log_(log) {}
+
+    // `name` is a plain file name inside the folder; anything with a path in it is refused.
+    SaveSession open(std::string_view name);
+    const std::filesystem::path& folder() const { return folder_; }
+
+  private:
+    friend class SaveSession;
+    bool store(const std::filesystem::path& file, const std::string& text);
+    void report_failure(const std::string& why);
+
+    std::filesystem::path folder_;
+    Trace& trace_;
+    DebugLog& log_;
+    bool failure_reported_ = false;
+};
+
+}  // namespace quenbalo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/ad_service.hpp"
+#include "platform/audio.hpp"
+#include "platform/debug_log.hpp"
+#include "platform/random.hpp"
+#include "platform/rating_prompt.hpp"
+#include "platform/save_store.hpp"
+#include "platform/trace.hpp"
+
+namespace quenbalo {
+
+// Start-up switches of the device the game runs on.
+class DeviceSwitches {
+  public:
+    virtual ~DeviceSwitches() = default;
+    virtual void draw_straight_to_screen() {}
+    virtual void keep_screen_awake() {}
+    virtual void plain_taps_only() {}  // two quick taps are two taps, never a double click
+};
+
+// What the runtime hands to entities besides the world itself. All references
+// outlive the world; the runner owns them.
+struct Services {
+    Trace& trace;
+    DebugLog& log;
+    Audio& audio;
+    SaveStore& save;
+    Random& random;
+    Ads& ads;
+    Rating& rating;
+    DeviceSwitches& device;
+};
+
+// The one game-wide record of fields, owned by the world so every run starts clean.
+class StateRecord {
+  public:
+    virtual ~StateRecord() = default;
+    virtual nlohmann::ordered_json dump(const class World& world) const = 0;
+};
+
+}  // namespace quenbalo

@@ -1,0 +1,56 @@
+#include "platform/sprite_font.hpp"
+
+namespace quenbalo {
+
+int SpriteFont::frame_of(char c) const {
+    if (!valid()) return -1;
+    const int frame = static_cast<unsigned char>(c) - first_;
+    return frame >= 0 && frame < sprites_->at(strip_).frame_count() ? frame : -1;
+}
+
+std::pair<double, double> SpriteFont::extent(int frame) const {
+    const SpriteInfo& info = sprites_->at(strip_);
+    if (frame < static_cast<int>(info.glyphs.size()))
+        return info.glyphs[static_cast<std::size_t>(frame)];
+    return {0.0, info.width};
+}
+
+double SpriteFont::width(std::string_view text) const {
+    double pen = 0;
+    bool first = true;
+    for (const char c : text) {
+        const int frame = frame_of(c);
+        if (frame < 0) continue;
+        const auto [left, right] = extent(frame);
+        if (!first) pen += separation_;
+        pen += right - left;
+        first = false;
+    }
+    return pen;
+}
+
+void SpriteFont::draw(Canvas& canvas, double x, double y, std::string_view text, Colour colour,
+                      double alpha) const {
+    if (!valid()) return;
+    const SpriteInfo& info = sprites_->at(strip_);
+    double pen = x;
+    bool first = true;
+    for (const char c : text) {
+        const int frame = frame_of(c);
+        if (frame < 0) continue;
+        const auto [left, right] = extent(frame);
+        if (!first) pen += separation_;
+        first = false;
+        SpriteDraw d;
+        d.sprite = strip_;
+        d.frame = frame;
+        d.x = pen - left + info.origin_x;
+        d.y = y + info.origin_y;
+        d.alpha = alpha;
+        d.blend = colour;
+        canvas.sprite(d);
+        pen += right - left;
+    }
+}
+
+}  // namespace quenbalo

@@ -1,0 +1,105 @@
+#include "platform/sprite_table.hpp"
+
+#include "platform/json_file.hpp"
+
+namespace quenbalo {
+namespace {
+
+using nlohmann::json;
+
+bool is_number_pair(const json& j) {
+    return j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number();
+}
+
+Result<SpriteInfo> parse_sprite(const std::string& name, const json& j, const std::string& where) {
+    auto fail = [&](const std::string& what) {
+        return Result<SpriteInfo>::failure(where + ": sprite \"" + name + "\": " + what);
+    };
+    if (!j.is_object()) return fail("not an object");
+    SpriteInfo info;
+    info.name = name;
+    if (!j.contains("sheet") || !j["sheet"].is_string()) return fail("missing \"sheet\"");
+    info.sheet = j["sheet"].get<std::string>();
+    if (!j.contains("size") || !is_number_pair(j["size"])) return fail("missing \"size\"");
+    info.width = j["size"][0].get<double>();
+    info.height = j["size"][1].get<double>();
+    if (info.width <= 0 || info.height <= 0) return fail("size must be positive");
+    if (j.contains("origin")) {
+        if (!is_number_pair(j["origin"])) return fail("bad \"origin\"");
+        info.origin_x = j["origin"][0].get<double>();
+        info.origin_y = j["origin"][1].get<double>();
+    }
+    if (!j.contains("frames") || !j["frames"].is_array() || j["frames"].empty())
+        return fail("missing \"frames\"");
+    for (const auto& f : j["frames"]) {
+        if (!is_number_pair(f)) return fail("bad frame position");
+        info.frames.emplace_back(f[0].get<int>(), f[1].get<int>());
+    }
+    if (j.contains("shape") && !j["shape"].is_null()) {
+        const auto& s = j["shape"];
+        const std::string type = s.value("type", "none");
+        if (type == "rect") {
+            info.shape = ShapeType::Rect;
+        } else if (type == "ellipse") {
+            info.shape = ShapeType::Ellipse;
+        } else if (type != "none") {
+            return fail("unknown shape type \"" + type + "\"");
+        }
+        if (info.shape != ShapeType::None) {
+            const auto& b = s.value("box", json::array());
+            if (!b.is_array() || b.size() != 4) return fail("shape needs a 4-number \"box\"");
+            for (const auto& v : b)
+                if (!v.is_number()) return fail("shape box must be numbers");
+            info.shape_box = {b[0].get<double>(), b[1].get<double>(), b[2].get<double>(),
+                              b[3].get<double>()};
+        }
+    }
+    if (j.contains("glyphs")) {
+        for (const auto& g : j["glyphs"]) {
+            if (!is_number_pair(g)) return fail("bad glyph extent");
+            info.glyphs.emplace_back(g[0].get<double>(), g[1].get<double>());
+        }
+    }
+    return info;
+}
+
+}  // namespace
+
+Result<SpriteTable> SpriteTable::load(const std::filesystem::path& file) {
+    auto text = read_text_file(file);
+    if (!text) return Result<SpriteTable>::failure(text.error());
+    return parse(*text, file.string());
+}
+
+Result<SpriteTable> SpriteTable::parse(std::string_view json_text, const std::string& source) {
+    auto doc = parse_json(std::string(json_text), source);
+    if (!doc) return Result<SpriteTable>::failure(doc.error());
+    if (!doc->is_object() || !doc->contains("sprites") || !(*doc)["sprites"].is_object())
+        return Result<SpriteTable>::failure(source + ": missing \"sprites\" object");
+    SpriteTable table;
+    table.pixels_per_unit_ = doc->value("pixels_per_unit", 2.0);
+    for (const auto& [name, j] : (*doc)["sprites"].items()) {
+        auto info = parse_sprite(name, j, source);
+        if (!info) return Result<SpriteTable>::failure(info.error());
+        table.add(std::move(*info));
+    }
+    return table;
+}
+
+void SpriteTable::add(SpriteInfo info) {
+    const auto it = by_name_.find(info.name);
+    if (it != by_name_.end()) {
+        sprites_[static_cast<std::size_t>(it->second)] = std::move(info);
+        return;
+    }
+    const SpriteId id = static_cast<SpriteId>(sprites_.size());
+    by_name_.emplace(info.name, id);
+    sprites_.push_back(std::move(info));
+}
+
+SpriteId SpriteTable::find(std::string_view name) const {
+    const auto it = by_name_.find(std::string(name));
+    return it == by_name_.end() ? kNoSprite : it->second;
+}
+
+}  // namespace quenbalo

@@ -1,0 +1,301 @@
+#include "platform/world.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quenbalo {
+
+World::World(const SpriteTable& sprites, const RoomTable& rooms, const KindRegistry& kinds,
+             Services services, std::uint64_t particle_seed)
+    : sprites_(sprites),
+      rooms_(rooms),
+      kinds_(kinds),
+      services_(services),
+      particles_(particle_seed) {
+    services_.trace.set_clock([this] { return std::pair{now_, room_step_}; });
+}
+
+World::~World() {
+    services_.trace.set_clock({});
+    clear_room();
+    graveyard_.clear();
+}
+
+const std::string* World::intern(std::string_view kind) {
+    for (const auto& k : kind_names_)
+        if (k == kind) return &k;
+    kind_names_.emplace_back(kind);
+    return &kind_names_.back();
+}
+
+Entity* World::resolve(Handle h) const {
+    if (h.is_none() || h.slot > slots_.size()) return nullptr;
+    const Slot& s = slots_[h.slot - 1];
+    if (s.generation != h.generation || !s.entity || !s.entity->alive_) return nullptr;
+    return s.entity.get();
+}
+
+Handle World::create(std::string_view kind, double x, double y) {
+    std::unique_ptr<Entity> e = kinds_.make(kind);
+    if (!e) {
+        log().line("unknown entity kind: " + std::string(kind));
+        return {};
+    }
+    std::uint32_t index;
+    if (!free_slots_.empty()) {
+        index = free_slots_.back();
+        free_slots_.pop_back();
+    } else {
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
+    }
+    Slot& slot = slots_[index];
+    ++slot.generation;
+    const Handle h{index + 1, slot.generation};
+    e->world_ = this;
+    e->kind_ = intern(kind);
+    e->handle_ = h;
+    e->id_ = next_id_++;
+    e->x = x;
+    e->y = y;
+    slot.entity = std::move(e);
+    order_.push_back(h);
+    ++kind_counts_[*slot.entity->kind_];
+    Entity& created = *slot.entity;
+    created.create();
+    return h;
+}
+
+void World::kill(Entity& e) {
+    if (!e.alive_) return;
+    e.alive_ = false;
+    --kind_counts_[e.kind()];
+    order_dirty_ = true;
+}
+
+void World::destroy(Handle h) {
+    if (Entity* e = resolve(h)) kill(*e);
+}
+
+void World::compact() {
+    if (!order_dirty_) return;
+    order_dirty_ = false;
+    std::erase_if(order_, [this](const Handle& h) {
+        Slot& s = slots_[h.slot - 1];
+        if (s.generation != h.generation || !s.entity) return true;
+        if (s.entity->alive_) return false;
+        graveyard_.push_back(std::move(s.entity));
+        free_slots_.push_back(h.slot - 1);
+        return true;
+    });
+}
+
+bool World::exists(std::string_view kind) const {
+    const auto it = kind_counts_.find(kind);
+    return it != kind_counts_.end() && it->second > 0;
+}
+
+Entity* World::first(std::string_view kind) const {
+    if (!exists(kind)) return nullptr;
+    for (const Handle& h : order_)
+        if (Entity* e = resolve(h); e != nullptr && e->kind() == kind) return e;
+    return nullptr;
+}
+
+std::vector<Entity*> World::all(std::string_view kind) const {
+    std::vector<Entity*> out;
+    if (!exists(kind)) return out;
+    for (const Handle& h : order_)
+        if (Entity* e = resolve(h); e != nullptr && e->kind() == kind) out.push_back(e);
+    return out;
+}
+
+std::size_t World::count() const {
+    std::size_t n = 0;
+    for (const auto& [kind, c] : kind_counts_)
+        n += static_cast<std::size_t>(c);
+    return n;
+}
+
+void World::set_alarm(Handle h, int n, double steps) {
+    if (Entity* e = resolve(h)) e->set_alarm(n, steps);
+}
+
+std::int64_t World::id_of(Handle h) const {
+    const Entity* e = resolve(h);
+    return e != nullptr ? e->id() : 0;
+}
+
+void World::deactivate_all() {
+    for (const Handle& h : order_)
+        if (Entity* e = resolve(h)) e->active_ = false;
+}
+
+void World::reactivate(std::string_view kind) {
+    for (Entity* e : all(kind))
+        e->active_ = true;
+}
+
+void World::reactivate(Handle h) {
+    if (Entity* e = resolve(h)) e->active_ = true;
+}
+
+void World::reactivate_all() {
+    for (const Handle& h : order_)
+        if (Entity* e = resolve(h)) e->active_ = true;
+}
+
+void World::goto_room(int number) {
+    if (rooms_.find(number) == nullptr) {
+        log().line("no room numbered " + std::to_string(number));
+        return;
+    }
+    pending_room_ = number;
+}
+
+bool World::goto_room(std::string_view name) {
+    const RoomDef* room = rooms_.find(name);
+    if (room == nullptr) {
+        log().line("no room named " + std::string(name));
+        return false;
+    }
+    pending_room_ = room->number;
+    return true;
+}
+
+const std::string& World::room_name() const {
+    static const std::string none;
+    const RoomDef* room = rooms_.find(room_);
+    return room != nullptr ? room->name : none;
+}
+
+void World::clear_room() {
+    for (const Handle& h : order_)
+        if (Entity* e = resolve(h)) kill(*e);
+    compact();
+    particles_.clear();
+}
+
+void World::start_room() {
+    room_start_pending_ = false;
+    room_step_ = 0;
+    const RoomDef* room = rooms_.find(room_);
+    trace().emit("room", {{"name", room != nullptr ? room->name : ""}, {"number", room_}});
+    if (room == nullptr) return;
+    for (const Placement& p : room->entities)
+        create(p.kind, p.x, p.y);
+}
+
+void World::step(Canvas& canvas) {
+    if (room_start_pending_) start_room();
+
+    // 1. Tweens.
+    for (const Handle& h : snapshot())
+        if (Entity* e = resolve(h); e != nullptr && e->active_) e->advance_tweens(now_);
+
+    // 2. Alarms.
+    for (const Handle& h : snapshot())
+        if (Entity* e = resolve(h); e != nullptr && e->active_) e->run_alarms(now_);
+
+    // 3. Taps, then the Back key and messages.
+    const auto taps = std::move(taps_);
+    taps_.clear();
+    for (const Point& tap : taps) {
+        pointer_ = tap;
+        for (const Handle& h : snapshot()) {
+            Entity* e = resolve(h);
+            if (e != nullptr && e->active_ && e->contains(tap.x, tap.y)) e->tap(tap.x, tap.y);
+        }
+    }
+    back_pressed_ = back_queued_;
+    back_queued_ = false;
+    const auto messages = std::move(async_);
+    async_.clear();
+    for (const AsyncEvent& m : messages)
+        for (const Handle& h : snapshot())
+            if (Entity* e = resolve(h); e != nullptr && e->active_) e->async(m);
+
+    // 4. Step handlers.
+    for (const Handle& h : snapshot())
+        if (Entity* e = resolve(h); e != nullptr && e->active_) e->step();
+
+    // 5. Motion, paths, animation, timelines.
+    for (const Handle& h : snapshot())
+        if (Entity* e = resolve(h); e != nullptr && e->active_) e->advance_motion();
+    particles_.step();
+
+    // 6. Drawing.
+    compact();
+    draw(canvas);
+
+    // 7. Room change or the end.
+    back_pressed_ = false;
+    if (end_requested_ && !ended_) {
+        ended_ = true;
+        trace().emit("end");
+    }
+    if (pending_room_ && !ended_) {
+        clear_room();
+        room_ = *pending_room_;
+        pending_room_.reset();
+        room_start_pending_ = true;
+    }
+    compact();
+    graveyard_.clear();
+    ++now_;
+    ++room_step_;
+}
+
+void World::draw(Canvas& canvas) {
+    std::vector<Entity*> shown;
+    shown.reserve(order_.size());
+    for (const Handle& h : order_)
+        if (Entity* e = resolve(h); e != nullptr && e->active_ && e->visible) shown.push_back(e);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    for (Entity* e : shown)
+        if (e->alive_) e->draw(canvas);
+    for (const Handle& h : snapshot())
+        if (Entity* e = resolve(h); e != nullptr && e->active_ && e->visible) e->draw_end(canvas);
+    particles_.draw(canvas);
+}
+
+nlohmann::ordered_json World::dump() const {
+    nlohmann::ordered_json out;
+    out["gamestate"] = state_ ? state_->dump(*this) : nlohmann::ordered_json::object();
+    auto entities = nlohmann::ordered_json::array();
+    for (const Handle& h : order_) {
+        const Entity* e = resolve(h);
+        if (e == nullptr) continue;
+        nlohmann::ordered_json j;
+        j["kind"] = e->kind();
+        j["id"] = e->id();
+        j["x"] = e->x;
+        j["y"] = e->y;
+        j["visible"] = e->visible;
+        j["active"] = e->active_;
+        j["alpha"] = e->alpha;
+        j["xscale"] = e->xscale;
+        j["yscale"] = e->yscale;
+        j["angle"] = e->angle;
+        j["depth"] = e->depth;
+        j["sprite"] = e->sprite != kNoSprite ? nlohmann::ordered_json(sprites_.at(e->sprite).name)
+                                             : nlohmann::ordered_json(nullptr);
+        j["frame"] = e->frame;
+        j["alarms"] = e->alarms_;
+        if (const auto box = e->bbox()) {
+            j["bbox"] = {box->left, box->top, box->right, box->bottom};
+        } else {
+            j["bbox"] = nullptr;
+        }
+        nlohmann::json own = nlohmann::json::object();
+        e->dump_fields(own);
+        for (const auto& [k, v] : own.items())
+            j[k] = v;
+        entities.push_back(std::move(j));
+    }
+    out["entities"] = std::move(entities);
+    return out;
+}
+
+}  // namespace quenbalo

@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/entity.hpp"
+#include "platform/kind_registry.hpp"
+#include "platform/particles.hpp"
+#include "platform/room_table.hpp"
+#include "platform/services.hpp"
+
+namespace quenbalo {
+
+// The current room and its entities, and the step that runs them:
+//  1 tweens advance (delayed requests count down and start when due);
+//  2 alarms fire;
+//  3 taps reach every active entity under the point, in creation order; then the
+//    Back key and asynchronous messages;
+//  4 step handlers, in creation order;
+//  5 motion, paths, animation frames, timelines, particles;
+//  6 drawing: by depth (higher first), then the end-of-draw pass, then particles;
+//  7 a room change asked for during the step takes effect: the old room's entities
+//    go and the new room starts on the next step.
+// Inactive entities run nothing, draw nothing and take no taps.
+class World {
+  public:
+    World(const SpriteTable& sprites, const RoomTable& rooms, const KindRegistry& kinds,
+          Services services, std::uint64_t particle_seed = 1);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Services.
+    Trace& trace() const { return services_.trace; }
+    DebugLog& log() const { return services_.log; }
+    Audio& audio() const { return services_.audio; }
+    SaveStore& save() const { return services_.save; }
+    Random& random() const { return services_.random; }
+    Ads& ads() const { return services_.ads; }
+    Rating& rating() const { return services_.rating; }
+    DeviceSwitches& device() const { return services_.device; }
+    Particles& particles() { return particles_; }
+    const SpriteTable& sprites() const { return sprites_; }
+    const KindRegistry& kinds() const { return kinds_; }
+
+    void set_state(std::unique_ptr<StateRecord> state) { state_ = std::move(state); }
+    template <class T>
+    T& state() const {
+        return static_cast<T&>(*state_);
+    }
+    bool has_state() const { return state_ != nullptr; }
+
+    // Entities. create() runs the create handler at once; kinds are registry names.
+    Handle create(std::string_view kind, double x, double y);
+    template <class T = Entity>
+    T* get(Handle h) const {
+        return dynamic_cast<T*>(resolve(h));
+    }
+    void destroy(Handle h);
+    bool exists(std::string_view kind) const;
+    Entity* first(std::string_view kind) const;
+    std::vector<Entity*> all(std::string_view kind) const;  // in creation order
+    std::size_t count() const;
+    void set_alarm(Handle h, int n, double steps);  // no-op for a gone entity
+    std::int64_t id_of(Handle h) const;             // 0 for none or gone
+
+    void deactivate_all();
+    void reactivate(std::string_view kind);
+    void reactivate(Handle h);
+    void reactivate_all();
+
+    // Rooms.
+    void goto_room(int number);
+    bool goto_room(std::string_view name);
+    int room_number() const { return room_; }
+    const std::string& room_name() const;
+    void end_game() { end_requested_ = true; }
+    bool ended() const { return ended_; }
+
+    // Time: the global step being run (or next to run) and the step within the room.
+    std::int64_t now() const { return now_; }
+    std::int64_t room_step() const { return room_step_; }
+
+    // Input for the coming step.
+    void queue_tap(double x, double y) { taps_.push_back({x, y}); }
+    void queue_back() { back_queued_ = true; }
+    void post_async(AsyncEvent event) { async_.push_back(std::move(event)); }
+    bool back_pressed() const { return back_pressed_; }
+    Point pointer() const { return pointer_; }  // where the last tap landed
+
+    void step(Canvas& canvas);
+    nlohmann::ordered_json dump() const;
+
+  private:
+    struct Slot {
+        std::unique_ptr<Entity> entity;
+        std::uint32_t generation = 0;
+    };
+
+    Entity* resolve(Handle h) const;
+    std::vector<Handle> snapshot() const { return order_; }
+    const std::string* intern(std::string_view kind);
+    void start_room();
+    void clear_room();
+    void compact();
+    void kill(Entity& e);
+    void draw(Canvas& canvas);
+
+    const SpriteTable& sprites_;
+    const RoomTable& rooms_;
+    const KindRegistry& kinds_;
+    Services services_;
+    std::unique_ptr<StateRecord> state_;
+    Particles particles_;
+
+    std::vector<Slot> slots_;
+    std::vector<std::uint32_t> free_slots_;
+    std::vector<Handle> order_;  // creation order; gone entries removed by compact()
+    bool order_dirty_ = false;
+    std::vector<std::unique_ptr<Entity>> graveyard_;
+    std::deque<std::string> kind_names_;
+    std::unordered_map<std::string_view, int> kind_counts_;
+    std::int64_t next_id_ = 100001;
+
+    int room_ = 0;
+    std::optional<int> pending_room_;
+    bool room_start_pending_ = true;
+    bool end_requested_ = false;
+    bool ended_ = false;
+    std::int64_t now_ = 0;
+    std::int64_t room_step_ = 0;
+
+    std::vector<Point> taps_;
+    bool back_queued_ = false;
+    bool back_pressed_ = false;
+    std::vector<AsyncEvent> async_;
+    Point pointer_;
+};
+
+}  // namespace quenbalo

@@ -1,0 +1,44 @@
+#include "shell/boot.hpp"
+
+#include "shell/rooms.hpp"
+#include "shell/save_keys.hpp"
+#include "shell/sparkle_colours.hpp"
+
+#ifndef QUENBALO_STORE_URL
+#define QUENBALO_STORE_URL "https://quenbalo.example/store"
+#endif
+
+namespace quenbalo::game {
+
+void Boot::create() {
+    GameState& g = gs();
+    world().device().draw_straight_to_screen();
+    world().device().keep_screen_awake();
+    world().device().plain_taps_only();
+    world().random().randomize();
+    // The tween package needs no start: every entity carries its own slots.
+    g.srate = QUENBALO_STORE_URL;
+    g.kuki = kSaveFileName;
+
+    SaveSession file = world().save().open(g.kuki);
+    g.score = 0;
+    g.veces_jugado = file.read(kSaveSection, kKeyLaunches, 0) + 1;
+    file.write(kSaveSection, kKeyLaunches, g.veces_jugado);
+    g.hscore = file.read(kSaveSection, kKeyRunScore, 0);
+    g.musica = file.read(kSaveSection, kKeySound, 1);
+    g.nivel = file.read(kSaveSection, kKeyDay, 1);
+    if (g.nivel < 1 || g.nivel > kDays) g.nivel = 1;  // a damaged day starts the run over
+    file.close();
+
+    g.tiempo_dia = 7200;
+    g.pts_nivel = kDayGoals;
+    g.fuente2 = SpriteFont(world().sprites(), world().sprites().find("fuente2"), 32, -25);
+    g.colores = kSparkleColours;
+    set_alarm(1, kWaitSteps);
+}
+
+void Boot::alarm(int n) {
+    if (n == 1) world().goto_room(room_menu);
+}
+
+}  // namespace quenbalo::game

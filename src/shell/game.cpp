@@ -1,0 +1,22 @@
+#include "shell/game.hpp"
+
+#include "shell/back_key.hpp"
+#include "shell/boot.hpp"
+#include "shell/decor.hpp"
+#include "shell/screen_cover.hpp"
+
+namespace quenbalo::game {
+
+void register_kinds(KindRegistry& kinds) {
+    register_decor(kinds);
+    kinds.add_kind<Boot>("vars");
+    kinds.add_kind<ScreenCover>("fade_in");
+    kinds.add_kind<ScreenUncover>("fade_out");
+    kinds.add_kind<BackKey>("vk_back");
+}
+
+std::unique_ptr<StateRecord> make_state() {
+    return std::make_unique<GameState>();
+}
+
+}  // namespace quenbalo::game

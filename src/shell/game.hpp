@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/kind_registry.hpp"
+#include "platform/services.hpp"
+
+namespace quenbalo::game {
+
+// Every entity kind of the game, by name.
+void register_kinds(KindRegistry& kinds);
+// A fresh GameState for a run.
+std::unique_ptr<StateRecord> make_state();
+
+}  // namespace quenbalo::game

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace quenbalo::game {
+
+// The save file's one section and its keys.
+inline constexpr const char* kSaveFileName = "quenbalo.ini";
+inline constexpr const char* kSaveSection = "data";
+inline constexpr const char* kKeyLaunches = "vc";
+inline constexpr const char* kKeyRunScore = "hscore";
+inline constexpr const char* kKeySound = "musica";
+inline constexpr const char* kKeyDay = "nivel";
+
+}  // namespace quenbalo::game
