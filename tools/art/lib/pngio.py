@@ -68,7 +68,7 @@ def _unfilter(kind, cur, prev):
 
 
 def alpha_rows(path):
-    """Yields the alpha channel of an 8-bit RGBA, non-interlaced PNG one row at a time, plus (w, h) first."""
+    """(w, h) and the alpha channel, one bytes object per row, of an 8-bit non-interlaced PNG."""
     with open(path, "rb") as f:
         data = f.read()
     ihdr = None
@@ -79,15 +79,19 @@ def alpha_rows(path):
         elif kind == b"IDAT":
             idat.append(body)
     w, h, depth, colour, _, _, interlace = ihdr
-    if depth != 8 or colour != 6 or interlace != 0:
-        raise ValueError(f"{path}: expected 8-bit RGBA non-interlaced")
+    if depth != 8 or interlace != 0 or colour not in (0, 2, 4, 6):
+        raise ValueError(f"{path}: expected an 8-bit non-interlaced PNG")
+    if colour in (0, 2):
+        # No alpha channel (rsvg-convert writes fully opaque pictures this way).
+        return (w, h), [b"\xff" * w] * h
+    bpp = 4 if colour == 6 else 2
     raw = zlib.decompress(b"".join(idat))
-    stride = 1 + 4 * w
+    stride = 1 + bpp * w
     prev = bytes(w)
     rows = []
     for y in range(h):
         line = raw[y * stride:(y + 1) * stride]
-        prev = _unfilter(line[0], line[4::4], prev)
+        prev = _unfilter(line[0], line[bpp::bpp], prev)
         rows.append(prev)
     return (w, h), rows
 
