@@ -1,0 +1,34 @@
+"""Every sound the game plays: name, mixer group, whether the game loops it,
+and the peak level it is mastered to (dBFS)."""
+
+VOICES = ["hey", "hello", "thankyou", "sorry", "bye_chica", "bye_chico"]
+
+EFFECTS = ["abrir_tienda", "new_recipe", "goal_reached", "level_failed", "aplausos",
+           "aplausos_largos_game_completed", "cling_money", "plop", "click", "riiiiing",
+           "maquina"]
+
+TUNES = ["bg", "bg2", "bg3", "bg4", "musica_menu"]
+
+LOOPED = set(TUNES) | {"aplausos_largos_game_completed"}
+
+# Not looped by the mixer but restarted back to back while a drink brews, so
+# its end must meet its start just as well.
+CHAINED = {"maquina"}
+
+PEAK_DB = {"voice": -1.0, "effect": -1.0, "music": -3.0}
+
+# Dense one-shots would be much louder than the rest at the same peak; above
+# this RMS they are turned down so the set sounds even.
+MAX_RMS_DB = -14.0
+
+
+def group(name):
+    if name in VOICES:
+        return "voice"
+    if name in TUNES:
+        return "music"
+    return "effect"
+
+
+def all_names():
+    return VOICES + EFFECTS + TUNES
