@@ -24,6 +24,8 @@ struct Options {
     bool fullscreen = false;
     std::optional<int> frames;
     bool help = false;
+    // Not an option: set when dumps go to standard output without a trace.
+    bool dumps_only = false;
 };
 
 Result<Options> parse_options(const std::vector<std::string_view>& args);

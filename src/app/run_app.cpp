@@ -57,7 +57,8 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
             trace_out = &trace_file;
         }
     } else if (!options->dump_at.empty()) {
-        trace_out = &out;  // dumps need somewhere to go
+        trace_out = &out;  // dumps need somewhere to go, the rest of the trace does not
+        options->dumps_only = true;
     }
 
     if (options->headless)

@@ -31,7 +31,8 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
              Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device},
              options.seed.value_or(0x5eed) ^ 0x9e3779b97f4a7c15ULL),
       script_(std::move(script)) {
-    trace_.attach(trace_out);
+    trace_.attach(options.dumps_only ? nullptr : trace_out);
+    dumps_.attach(trace_out);
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
@@ -98,7 +99,7 @@ void Session::step(Canvas& canvas) {
     if (options_.dump_at.contains(step)) {
         auto state = world_.dump();
         // A room that started this step counts from 0.
-        trace_.emit_at(step, room_starts ? 0 : room_step, "state",
+        dumps_.emit_at(step, room_starts ? 0 : room_step, "state",
                        {{"gamestate", std::move(state["gamestate"])},
                         {"entities", std::move(state["entities"])}});
     }

@@ -50,6 +50,7 @@ class Session {
     Options options_;
     Backend backend_;
     Trace trace_;
+    Trace dumps_;  // the trace itself, or standard output when there is no trace
     DebugLog log_;
     Audio audio_;
     SaveStore save_;

@@ -56,7 +56,7 @@ std::vector<DecorLook> decor_looks() {
             n.push_back("bocadillo" + std::to_string(t));
             n.push_back("barra" + std::to_string(t));
             for (int k = 1; k <= 3; ++k)
-                n.push_back("p" + std::to_string(t) + std::to_string(k));
+                n.push_back({'p', static_cast<char>('0' + t), static_cast<char>('0' + k)});
         }
         for (int s = 0; s < 3; ++s)
             n.push_back("servido" + std::to_string(s));

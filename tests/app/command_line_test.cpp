@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "app/input_script.hpp"
+#include "app/options.hpp"
+
+namespace quenbalo::test {
+namespace {
+
+Result<Options> parse(std::initializer_list<std::string_view> args) {
+    return parse_options(std::vector<std::string_view>(args));
+}
+
+TEST(OptionsTest, ReadsEveryOption) {
+    const auto o =
+        parse({"--headless", "--steps", "100", "--seed=7", "--save-dir", "/tmp/s", "--input",
+               "in.txt", "--trace", "-", "--dump-at", "3,10,3", "--fullscreen"});
+    ASSERT_TRUE(o) << o.error();
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->steps, 100);
+    EXPECT_EQ(o->seed, 7u);
+    EXPECT_EQ(o->save_dir, std::filesystem::path("/tmp/s"));
+    EXPECT_EQ(o->input, std::filesystem::path("in.txt"));
+    EXPECT_EQ(o->trace, "-");
+    EXPECT_EQ(o->dump_at, (std::set<std::int64_t>{3, 10}));
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_TRUE(parse({"--frames", "5"}));
+}
+
+TEST(OptionsTest, RejectsBadOptionsAndValuesWithOneLine) {
+    struct Case {
+        std::vector<std::string_view> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option \"--bogus\""},
+        {{"--steps"}, "--steps needs a value"},
+        {{"--steps", "-1"}, "--steps needs a whole number"},
+        {{"--steps", "12x"}, "--steps needs a whole number"},
+        {{"--seed", "x"}, "--seed needs a whole number"},
+        {{"--dump-at", "4,,5"}, "--dump-at needs steps"},
+        {{"--frames", "0"}, "--frames needs a whole number of at least 1"},
+        {{"--headless", "--frames", "3"}, "--frames measures the window"},
+        {{"--headless=1"}, "--headless takes no value"},
+        {{"--trace="}, "--trace needs a file"},
+    };
+    for (const Case& c : cases) {
+        const auto o = parse_options(c.args);
+        ASSERT_FALSE(o) << c.args[0];
+        EXPECT_NE(o.error().find(c.says), std::string::npos) << o.error();
+        EXPECT_EQ(o.error().find('\n'), std::string::npos);
+    }
+}
+
+const auto kKinds = [](std::string_view k) { return k == "btn_play" || k == "comida3"; };
+
+TEST(InputScriptTest, ParsesEveryEventOrderedByStep) {
+    const auto events = parse_input_script(
+        "# a day\n300 tap comida3\n  12 tap 100.5 200 # note\n\n12 back\n400 resume\n", "in",
+        kKinds);
+    ASSERT_TRUE(events) << events.error();
+    ASSERT_EQ(events->size(), 4u);
+    const auto& e = *events;
+    EXPECT_EQ(e[0].step, 12);
+    EXPECT_EQ(e[0].type, InputEvent::Type::TapAt);
+    EXPECT_DOUBLE_EQ(e[0].x, 100.5);
+    EXPECT_EQ(e[0].line, 3);
+    EXPECT_EQ(e[1].type, InputEvent::Type::Back);  // file order kept within a step
+    EXPECT_EQ(e[2].kind, "comida3");
+    EXPECT_EQ(e[3].type, InputEvent::Type::Resume);
+}
+
+TEST(InputScriptTest, MalformedLinesNameTheirLine) {
+    struct Case {
+        const char* text;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"10 tap 1 2\nten tap 1 2\n", "in:2: expected a step number"},
+        {"-4 back\n", "in:1: expected a step number"},
+        {"5\n", "in:1: expected tap, back or resume"},
+        {"5 jump\n", "in:1: unknown input \"jump\""},
+        {"5 tap 1\n", "in:1: no entity kind named \"1\""},
+        {"5 tap 1 y\n", "in:1: tap needs two numbers"},
+        {"5 tap 1 2 3\n", "in:1: expected \"tap X Y\" or \"tap KIND\""},
+        {"\n\n5 tap nobody\n", "in:3: no entity kind named \"nobody\""},
+        {"5 back now\n", "in:1: back takes nothing after it"},
+        {"5 tap nan 2\n", "in:1: tap needs two numbers"},
+    };
+    for (const Case& c : cases) {
+        const auto r = parse_input_script(c.text, "in", kKinds);
+        ASSERT_FALSE(r) << c.text;
+        EXPECT_NE(r.error().find(c.says), std::string::npos) << r.error();
+    }
+}
+
+}  // namespace
+}  // namespace quenbalo::test
