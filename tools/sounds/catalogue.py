@@ -32,3 +32,13 @@ def group(name):
 
 def all_names():
     return VOICES + EFFECTS + TUNES
+
+
+# Allowed length of each sound in ms: how long the game expects it to last.
+LENGTH_MS = dict(
+    {n: (400, 1200) for n in VOICES},
+    abrir_tienda=(1000, 2000), new_recipe=(1500, 2500), goal_reached=(1200, 1800),
+    level_failed=(1700, 2500), aplausos=(2500, 3500),
+    aplausos_largos_game_completed=(8000, 12000), cling_money=(300, 500),
+    plop=(100, 200), click=(50, 120), riiiiing=(1200, 1800), maquina=(600, 1000),
+    **{n: (16000, 40000) for n in TUNES})

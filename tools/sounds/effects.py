@@ -3,7 +3,7 @@ tiny fades, the loop and the drink machine are built on circular buffers."""
 
 import math
 
-from synth import (SR, secs, midi_hz, harmonic_table, osc, sweep, perc, adsr, mul, scale,
+from synth import (SR, secs, midi_hz, harmonic_table, osc, sweep, perc, adsr, mul,
                    add_into, lowpass, highpass, biquad_bandpass, svf_bandpass, noise,
                    saw_amps, reverb, fade, trim_tail, rng_for)
 from instruments import PITCHED, DRUMS

@@ -172,13 +172,17 @@ class Tune:
                 dur = Fraction(dur)
                 if deg != "r":
                     root, ivs, bass = self.chord_at(t)
-                    base = lo + ((bass - lo) % 12)
+                    # the root degree is the bass note (slash chords); the
+                    # others are counted from the chord's own root
+                    base = lo + ((root - lo) % 12)
                     if deg == "A":
                         nxt = self.next_chord_root(t)
                         n = lo + ((nxt - lo) % 12)
                         n = n - 1 if (bar + int(t)) % 2 == 0 else n + 1
                     elif deg == "3":
                         n = base + (ivs[1] if len(ivs) > 1 else 4)
+                    elif deg == "R":
+                        n = lo + ((bass - lo) % 12)
                     else:
                         n = base + DEGREES[deg]
                     out.append((t, n, dur, vel))
