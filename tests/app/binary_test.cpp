@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "support/temp_dir.hpp"
+
+namespace quenbalo::test {
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+};
+
+// Runs the real executable through the shell; stderr joins stdout.
+Outcome run(const std::string& args) {
+    const std::string cmd = std::string(QUENBALO_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = ::popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe))
+        out.append(buf.data(), n);
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+TEST(BinaryTest, HeadlessTracePrintsValidJsonLines) {
+    TempDir save;
+    const Outcome o =
+        run("--headless --steps 100 --seed 3 --trace - --save-dir " + save.path().string());
+    ASSERT_EQ(o.code, 0) << o.out;
+    std::istringstream lines(o.out);
+    int n = 0;
+    for (std::string line; std::getline(lines, line); ++n) {
+        const auto j = nlohmann::json::parse(line, nullptr, false);
+        ASSERT_FALSE(j.is_discarded()) << line;
+        EXPECT_TRUE(j.contains("event") && j.contains("step") && j.contains("room_step")) << line;
+    }
+    EXPECT_GE(n, 2);
+}
+
+TEST(BinaryTest, BadInputIsOneLineAndExitTwo) {
+    TempDir dir;
+    std::ofstream(dir.path() / "bad.txt") << "10 tap 1 2\n\n12 wiggle\n";
+    struct Case {
+        std::string args;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"--nope", "quenbalo: unknown option \"--nope\""},
+        {"--headless --steps many", "quenbalo: --steps needs a whole number"},
+        {"--headless --input " + (dir.path() / "bad.txt").string(), "bad.txt:3: unknown input"},
+        {"--headless --input " + (dir.path() / "missing.txt").string(), "missing.txt: missing"},
+        {"--headless --trace " + (dir.path() / "no/such/dir/t.jsonl").string(),
+         "cannot write the trace"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = run(c.args);
+        EXPECT_EQ(o.code, 2) << c.args;
+        EXPECT_EQ(o.out.rfind("quenbalo: ", 0), 0u) << o.out;
+        EXPECT_NE(o.out.find(c.says), std::string::npos) << o.out;
+    }
+}
+
+TEST(BinaryTest, TapOnAnAbsentKindStopsAtThatStep) {
+    TempDir dir;
+    std::ofstream(dir.path() / "in.txt") << "20 tap vk_back\n";
+    const Outcome o = run("--headless --steps 50 --save-dir " + dir.path().string() + " --input " +
+                          (dir.path() / "in.txt").string());
+    EXPECT_EQ(o.code, 2);
+    EXPECT_NE(o.out.find("input line 1: no vk_back exists at step 20"), std::string::npos) << o.out;
+}
+
+TEST(BinaryTest, HelpPrintsUsage) {
+    const Outcome o = run("--help");
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.out.rfind("usage: quenbalo", 0), 0u);
+}
+
+}  // namespace
+}  // namespace quenbalo::test
