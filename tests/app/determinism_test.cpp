@@ -19,5 +19,24 @@ TEST(DeterminismTest, SameSeedAndInputGiveTheSameTrace) {
     EXPECT_EQ(first.out, second.out);
 }
 
+// FNV-1a, enough to notice any change in a trace.
+std::uint64_t fnv1a(const std::string& text) {
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const unsigned char c : text)
+        h = (h ^ c) * 0x100000001b3ULL;
+    return h;
+}
+
+// The recorded run's trace. When a change of behaviour is meant, print the new
+// value from the failure message and update it here on purpose.
+TEST(DeterminismTest, RecordedRunKeepsItsTrace) {
+    TempDir save;
+    const GameRun run = run_game(save.path(), {"--steps", "900", "--seed", "2024"}, kScript);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(fnv1a(run.out), 0x3c1d1e17c7b7be9cULL)
+        << "trace hash is now 0x" << std::hex << fnv1a(run.out) << "\n"
+        << run.out;
+}
+
 }  // namespace
 }  // namespace quenbalo::test
