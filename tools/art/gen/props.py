@@ -1,0 +1,162 @@
+"""Restaurant props: drink machine, drink pick-up, trash bin, phone, clock face and hand."""
+import math
+
+from svgkit import *  # noqa: F401,F403
+import layout as L
+
+# The machine picture's top-left sits at room (0, 146); its origin is the machine's room position.
+MACH_W, MACH_H = 158, 210
+# Room box of the niche hole (the backdrop paints its inside).
+NICHE = (97, 222, 149, 284)
+MACH_TOP = 146
+MACH_ORIGIN = (L.MACHINE[0], L.MACHINE[1] - MACH_TOP)
+GLASS_W, GLASS_H, GLASS_ORIGIN = 50, 62, (25, 36)
+
+
+def machine():
+    p = [ellipse(60, 204, 60, 5, OUT, stroke=None, extra='opacity="0.18"')]
+    # Tower body.
+    p.append(rect(6, 30, 94, 172, RED, r=14))
+    p.append(rect(12, 36, 10, 160, "#f36b77", r=5, stroke=None))
+    p.append(rect(84, 36, 10, 160, RED_D, r=5, stroke=None))
+    # Marquee on top.
+    p.append(rect(2, 6, 102, 36, CHROME, r=14))
+    p.append(rect(10, 12, 86, 24, CREAM, r=10, sw=2))
+    p.append(text(53, 31, "SODA", 17, fill=RED, stroke=None))
+    p.append(circle(18, 7, 5, SUN, sw=2))
+    p.append(circle(88, 7, 5, SUN, sw=2))
+    # Front: a big round cup badge, then buttons.
+    p.append(circle(53, 86, 30, CREAM, sw=3))
+    p.append(circle(53, 86, 24, SKY, stroke=SKY_D, sw=2))
+    p.append(path("M41,72 L65,72 L61,104 L45,104 Z", WHITE, sw=2.5))
+    p.append(path("M43,84 L63,84 L61,104 L45,104 Z", RED, sw=0, stroke=None))
+    p.append(path("M41,72 L65,72 L61,104 L45,104 Z", "none", sw=2.5))
+    p.append(line(56, 62, 52, 80, stroke=OUT, sw=4.5))
+    p.append(line(56, 62, 52, 80, stroke=SUN, sw=2))
+    for i, c in enumerate((SUN, MINT, SKY)):
+        p.append(circle(30 + i * 23, 134, 8, c, sw=2.5))
+        p.append(circle(28 + i * 23, 131, 2.5, WHITE, stroke=None, extra='opacity="0.8"'))
+    p.append(rect(24, 152, 58, 10, OUT, r=5, stroke=None, extra='opacity="0.55"'))
+    p.append(rect(6, 176, 94, 28, CHROME, r=8))
+    p.append(rect(12, 182, 82, 4, WHITE, r=2, stroke=None))
+    # Dispenser arm on the right. Its niche is a hole: the backdrop paints the inside, so the
+    # drink glass shows whichever of the two the game draws on top.
+    hx0, hy0, hx1, hy1 = NICHE
+    hx0, hx1, hy0, hy1 = hx0, hx1, hy0 - MACH_TOP, hy1 - MACH_TOP
+    arm = (f"M{hx0 - 9},{hy0 - 8} h{hx1 - hx0 + 18} v{hy1 - hy0 + 24} h-{hx1 - hx0 + 18} z "
+           f"M{hx0 + 6},{hy0} h{hx1 - hx0 - 12} a6,6 0 0 1 6,6 v{hy1 - hy0 - 12} a6,6 0 0 1 -6,6 "
+           f"h-{hx1 - hx0 - 12} a6,6 0 0 1 -6,-6 v-{hy1 - hy0 - 12} a6,6 0 0 1 6,-6 z")
+    p.append(path(arm, CHROME, sw=3, extra='fill-rule="evenodd"'))
+    p.append(rect(hx0 - 5, hy0 - 5, hx1 - hx0 + 10, 2.5, WHITE, r=1.2, stroke=None, extra='opacity="0.9"'))
+    cx = (hx0 + hx1) / 2
+    p.append(rect(cx - 7, hy0 - 4, 14, 10, CHROME_D, r=3, sw=2))
+    p.append(rect(hx0 - 6, hy1 + 2, hx1 - hx0 + 12, 9, CHROME_D, r=4, sw=2.5))
+    for x in range(int(hx0), int(hx1), 7):
+        p.append(line(x + 2, hy1 + 5, x + 2, hy1 + 8, stroke=OUT, sw=1.5, extra='opacity="0.6"'))
+    return doc(MACH_W, MACH_H, "".join(p))
+
+
+def glass():
+    """The waiting drink, lit up inside the niche so it reads as ready to pick up."""
+    w, h = GLASS_W, GLASS_H
+    p = ['<radialGradient id="lit" cx="0.5" cy="0.55" r="0.6"><stop offset="0" stop-color="#fff3a6" '
+         'stop-opacity="0.85"/><stop offset="1" stop-color="#ffc93c" stop-opacity="0.12"/></radialGradient>',
+         rect(0, 0, w, h, "url(#lit)", r=8, stroke=None)]
+    p.append(ellipse(25, 58, 14, 2.5, OUT, stroke=None, extra='opacity="0.25"'))
+    p.append(path("M28,22 L34,4 L39,5", "none", sw=6))
+    p.append(path("M28,22 L34,4 L39,5", "none", stroke=WHITE, sw=3))
+    p.append(path("M29.5,16 L31,11 M32.5,7 L33.5,5", "none", stroke=RED, sw=3))
+    body = "M10,14 L40,14 L36,58 L14,58 Z"
+    p.append(path(body, "#dff3fb", sw=3))
+    p.append(path("M12,22 L38,22 L35.5,56 L14.5,56 Z", RED, stroke=None))
+    p.append(path("M12,22 L38,22 L37.3,29 L12.7,29 Z", "#f36b77", stroke=None))
+    for cx, cy, r in ((20, 40, 2), (28, 46, 1.6), (24, 34, 1.3), (31, 38, 1.2)):
+        p.append(circle(cx, cy, r, WHITE, stroke=None, extra='opacity="0.75"'))
+    p.append(rect(16, 24, 9, 8, WHITE, r=2, stroke=None, extra='opacity="0.55"'))
+    p.append(path("M14,18 L17,51", "none", stroke=WHITE, sw=2.5, extra='opacity="0.8"'))
+    p.append(path(body, "none", sw=3))
+    p.append(path("M18,11 Q17,4 22,2", "none", sw=2))
+    p.append(circle(17, 13, 5, RED_D, sw=2.5))
+    p.append(circle(15.5, 11.5, 1.4, WHITE, stroke=None))
+    return doc(w, h, "".join(p))
+
+
+def basura():
+    w, h = 56, 80
+    p = [ellipse(28, 77, 26, 3.5, OUT, stroke=None, extra='opacity="0.2"')]
+    p.append(path("M7,22 L49,22 L45,74 Q44,77 41,77 L15,77 Q12,77 11,74 Z", MINT, sw=3))
+    p.append(path("M12,26 L17,26 L19,73 L15,73 Z", "#8ee6cd", stroke=None))
+    p.append(path("M40,26 L45,26 L42,73 L38,73 Z", MINT_D, stroke=None))
+    p.append(path("M7,22 L49,22 L45,74 Q44,77 41,77 L15,77 Q12,77 11,74 Z", "none", sw=3))
+    p.append(rect(10, 40, 36, 5, MINT_D, r=2.5, stroke=None))
+    # A crumpled paper peeking out under the lid.
+    p.append(path("M30,20 l5,-8 l6,3 l1,6 z", WHITE, sw=2))
+    p.append(path("M4,13 Q28,2 52,13 L52,22 L4,22 Z", CHROME, sw=3))
+    p.append(path("M9,12 Q28,5 46,12", "none", stroke=WHITE, sw=2.5, extra='opacity="0.9"'))
+    p.append(rect(21, 2, 14, 7, CHROME_D, r=3.5, sw=2.5))
+    p.append(rect(2, 19, 52, 6, CHROME_D, r=3, sw=2.5))
+    # Swing arrow marking the bin's purpose.
+    p.append(path("M21,54 l7,7 l7,-7", "none", stroke=WHITE, sw=3.5))
+    p.append(line(28, 60, 28, 48, stroke=WHITE, sw=3.5))
+    return doc(w, h, "".join(p))
+
+
+def telefono():
+    w, h = 64, 76
+    p = [rect(10, 14, 44, 58, RED, r=12)]
+    p.append(rect(15, 19, 6, 48, "#f36b77", r=3, stroke=None))
+    p.append(rect(44, 19, 6, 48, RED_D, r=3, stroke=None))
+    p.append(circle(32, 46, 15, CREAM, sw=2.5))
+    for i in range(10):
+        a = math.radians(-60 + i * 30)
+        if i in (7, 8):
+            continue
+        p.append(circle(32 + 10 * math.cos(a), 46 + 10 * math.sin(a), 2.6, WHITE, stroke=OUT, sw=1.2))
+    p.append(circle(32, 46, 4, RED_D, sw=1.5))
+    # Handset resting on top.
+    hand = "M4,16 Q4,4 14,4 L50,4 Q60,4 60,16 L52,18 Q50,12 44,12 L20,12 Q14,12 12,18 Z"
+    p.append(path(hand, RED, sw=3))
+    p.append(path("M8,12 Q9,7 15,7 L30,7", "none", stroke="#f36b77", sw=2.5))
+    # Coiled cord down the side.
+    cord = "M10,64 " + " ".join(f"q-6,{3} 0,{6}" for _ in range(3))
+    p.append(path(cord, "none", sw=2.5))
+    return doc(w, h, "".join(p))
+
+
+def reloj():
+    s = 58
+    c = s / 2
+    p = [circle(c + 1.5, c + 2, 26, OUT, stroke=None, extra='opacity="0.2"'),
+         circle(c, c, 26, RED, sw=3), circle(c, c, 20.5, CREAM, sw=2)]
+    for i in range(12):
+        a = math.radians(i * 30 - 90)
+        r0 = 15.5 if i % 3 else 13.5
+        p.append(line(c + r0 * math.cos(a), c + r0 * math.sin(a), c + 18 * math.cos(a),
+                      c + 18 * math.sin(a), stroke=OUT, sw=2 if i % 3 else 2.6))
+    p.append(path(f"M{c - 14},{c - 12} Q{c - 10},{c - 18} {c - 3},{c - 19}", "none", stroke=WHITE, sw=2.5,
+                  extra='opacity="0.8"'))
+    return doc(s, s, "".join(p))
+
+
+def aguja():
+    w, h = 12, 32
+    p = [path("M6,2 L9.5,22 L2.5,22 Z", RED, sw=2.2),
+         circle(6, 24, 4.5, SUN, sw=2.2), circle(6, 24, 1.5, OUT, stroke=None)]
+    return doc(w, h, "".join(p))
+
+
+def sprites():
+    return [
+        dict(name="maquina_bebidas", group="scene", size=[MACH_W, MACH_H], origin=list(MACH_ORIGIN),
+             shape="rect", frames=[machine()]),
+        dict(name="comida0", group="scene", size=[GLASS_W, GLASS_H], origin=list(GLASS_ORIGIN),
+             shape="rect", frames=[glass()]),
+        dict(name="basura", group="scene", size=[56, 80], origin=[28, 80], shape="rect",
+             frames=[basura()]),
+        dict(name="telefono", group="scene", size=[64, 76], origin=[32, 38], shape="rect",
+             frames=[telefono()]),
+        dict(name="reloj", group="scene", size=[58, 58], origin=[29, 29], shape="none",
+             frames=[reloj()]),
+        dict(name="aguja_reloj", group="scene", size=[12, 32], origin=[6, 24], shape="none",
+             frames=[aguja()]),
+    ]
