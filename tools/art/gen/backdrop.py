@@ -209,7 +209,7 @@ def mostrador():
 
 def sprites():
     return [
-        dict(name="fondo_juego", group="scene", size=[L.W, L.H], origin=[0, 0], shape="none",
+        dict(name="fondo_juego", group="scene", size=[L.W, L.H], origin=[0, 0], shape="rect",
              frames=[backdrop(n) for n in ("morning", "afternoon", "evening")]),
         dict(name="mostrador", group="scene", size=[L.W, L.MOSTRADOR_BOTTOM - L.COUNTER_EDGE + 2],
              origin=[0, 0], shape="none", frames=[mostrador()]),

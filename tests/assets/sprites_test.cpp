@@ -1,0 +1,286 @@
+// The sprite index, its sheets and the room layouts, as the game loads them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+const std::filesystem::path kAssets{QUENBALO_ASSET_DIR};
+
+nlohmann::json load(const char* file) {
+    std::ifstream in(kAssets / file);
+    return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+}
+
+// Width and height from a PNG's IHDR chunk, or nothing if the file is not a PNG.
+std::optional<std::pair<std::uint32_t, std::uint32_t>> png_size(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::array<unsigned char, 24> head{};
+    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return std::nullopt;
+    constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    for (std::size_t i = 0; i < kSignature.size(); ++i)
+        if (head[i] != kSignature[i]) return std::nullopt;
+    if (std::string_view(reinterpret_cast<const char*>(&head[12]), 4) != "IHDR")
+        return std::nullopt;
+    auto be32 = [&](std::size_t at) {
+        return std::uint32_t{head[at]} << 24 | std::uint32_t{head[at + 1]} << 16 |
+               std::uint32_t{head[at + 2]} << 8 | std::uint32_t{head[at + 3]};
+    };
+    return std::pair{be32(16), be32(20)};
+}
+
+class SpriteIndex : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { index_ = load("sprites.json"); }
+    static const nlohmann::json& sprites() { return index_["sprites"]; }
+    static nlohmann::json index_;
+};
+
+nlohmann::json SpriteIndex::index_;
+
+TEST_F(SpriteIndex, ParsesAtTwoPixelsPerUnit) {
+    ASSERT_FALSE(index_.is_discarded()) << "sprites.json is missing or not JSON";
+    EXPECT_EQ(index_.value("pixels_per_unit", 0), 2);
+    ASSERT_TRUE(index_.contains("sprites"));
+    EXPECT_TRUE(sprites().is_object());
+}
+
+// Every frame must lie inside its sheet, and origin and tap box inside the frame, or the game
+// would draw garbage or take taps where nothing is shown.
+TEST_F(SpriteIndex, FramesLieInsideExistingSheetsWithSaneOriginAndShape) {
+    ASSERT_FALSE(index_.is_discarded());
+    const int ppu = index_.value("pixels_per_unit", 2);
+    for (const auto& [name, s] : sprites().items()) {
+        SCOPED_TRACE(name);
+        const auto sheet = png_size(kAssets / s.value("sheet", ""));
+        ASSERT_TRUE(sheet) << "sheet " << s.value("sheet", "") << " missing or not a PNG";
+        const double w = s["size"][0], h = s["size"][1];
+        ASSERT_GT(w, 0);
+        ASSERT_GT(h, 0);
+        ASSERT_FALSE(s["frames"].empty());
+        for (const auto& f : s["frames"]) {
+            const double px = f[0], py = f[1];
+            EXPECT_GE(px, 0);
+            EXPECT_GE(py, 0);
+            EXPECT_LE(px + w * ppu, sheet->first);
+            EXPECT_LE(py + h * ppu, sheet->second);
+        }
+        const double ox = s["origin"][0], oy = s["origin"][1];
+        EXPECT_TRUE(ox >= 0 && ox <= w && oy >= 0 && oy <= h) << "origin outside the frame";
+        if (s.contains("shape")) {
+            const auto& shape = s["shape"];
+            const std::string type = shape.value("type", "");
+            EXPECT_TRUE(type == "rect" || type == "ellipse") << type;
+            const double l = shape["box"][0], t = shape["box"][1];
+            const double r = shape["box"][2], b = shape["box"][3];
+            EXPECT_TRUE(0 <= l && l < r && r <= w && 0 <= t && t < b && b <= h)
+                << "tap box outside the frame or empty";
+        }
+    }
+}
+
+struct SpriteCase {
+    std::string_view name;
+    int frames;    // at least this many
+    bool taps;     // the game takes taps on it, so it needs a shape
+    double reach;  // smallest side of the tap box, room units (0: not checked)
+};
+
+void PrintTo(const SpriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+constexpr std::array kUsed{
+    // Restaurant.
+    SpriteCase{"fondo_juego", 3, true, 480},
+    SpriteCase{"mostrador", 1, false, 0},
+    SpriteCase{"maquina_bebidas", 1, true, 48},
+    SpriteCase{"comida0", 1, true, 48},
+    SpriteCase{"basura", 1, true, 48},
+    SpriteCase{"telefono", 1, true, 48},
+    SpriteCase{"reloj", 1, false, 0},
+    SpriteCase{"aguja_reloj", 1, false, 0},
+    SpriteCase{"label_score", 1, false, 0},
+    SpriteCase{"label_day", 1, false, 0},
+    SpriteCase{"label_goal", 1, false, 0},
+    SpriteCase{"goal_reached", 1, false, 0},
+    SpriteCase{"cartel_day", 1, false, 0},
+    SpriteCase{"numeros_day_gdes", 20, false, 0},
+    SpriteCase{"lets_go", 1, false, 0},
+    SpriteCase{"level_completed", 1, true, 48},
+    SpriteCase{"level_failed", 1, true, 48},
+    SpriteCase{"btn_pausa", 1, true, 48},
+    SpriteCase{"cartel_pausa", 1, true, 48},
+    SpriteCase{"btn_musica", 2, true, 64},
+    SpriteCase{"fade", 1, false, 0},
+    SpriteCase{"fuente2", 26, false, 0},
+    // Restock panel.
+    SpriteCase{"cartel_comprar", 1, false, 0},
+    SpriteCase{"cerrar_cartel_comprar", 1, true, 48},
+    SpriteCase{"ok_cartel_comprar", 1, true, 48},
+    SpriteCase{"label_score_compras", 1, false, 0},
+    SpriteCase{"cantidad_comida", 4, false, 0},
+    // Menu and the screens between days.
+    SpriteCase{"fondo_boot", 1, false, 0},
+    SpriteCase{"fondo_menu", 1, false, 0},
+    SpriteCase{"titulo", 1, false, 0},
+    SpriteCase{"btn_play", 1, true, 48},
+    SpriteCase{"btn_exit", 1, true, 48},
+    SpriteCase{"btn_achievements", 1, true, 48},
+    SpriteCase{"btn_leaderboard", 1, true, 48},
+    SpriteCase{"cambiar_dia_desde_menu", 1, true, 48},
+    SpriteCase{"cartel_new_recipe", 1, true, 48},
+    SpriteCase{"fondo_new_recipe", 1, false, 0},
+    SpriteCase{"cartel_game_completed", 1, false, 0},
+    SpriteCase{"fondo_final", 1, false, 0},
+    SpriteCase{"btn_menu2", 1, true, 48},
+    SpriteCase{"final_chica_saltando", 2, true, 48},
+    SpriteCase{"billete_claro", 1, false, 0},
+    // Waitress, seats and money.
+    SpriteCase{"camarera_parada", 1, false, 0},
+    SpriteCase{"camarera_izquierda", 1, false, 0},
+    SpriteCase{"camarera_izquierda_ojos_abajo", 1, false, 0},
+    SpriteCase{"bocadillo", 1, true, 48},
+    SpriteCase{"barra", 60, false, 0},
+    SpriteCase{"iconos_comida", 13, false, 0},
+    SpriteCase{"cara_enfadada", 1, false, 0},
+    SpriteCase{"dinero", 1, true, 0},
+    SpriteCase{"monedas", 1, false, 0},
+};
+
+class UsedSprite : public SpriteIndex, public ::testing::WithParamInterface<SpriteCase> {};
+
+TEST_P(UsedSprite, ResolvesWithItsFramesAndTapShape) {
+    const SpriteCase& c = GetParam();
+    ASSERT_FALSE(index_.is_discarded());
+    ASSERT_TRUE(sprites().contains(c.name)) << c.name;
+    const auto& s = sprites()[std::string(c.name)];
+    EXPECT_GE(s["frames"].size(), static_cast<std::size_t>(c.frames));
+    if (!c.taps) return;
+    ASSERT_TRUE(s.contains("shape")) << "tapped in the game but has no shape";
+    const auto& box = s["shape"]["box"];
+    const double side = std::min(box[2].get<double>() - box[0].get<double>(),
+                                 box[3].get<double>() - box[1].get<double>());
+    EXPECT_GE(side, c.reach) << "tap target too small for a finger";
+}
+
+INSTANTIATE_TEST_SUITE_P(Game, UsedSprite, ::testing::ValuesIn(kUsed),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Numbered families: every copy the game names must resolve.
+TEST_F(SpriteIndex, NumberedFamiliesResolve) {
+    ASSERT_FALSE(index_.is_discarded());
+    auto has = [&](const std::string& n) { return sprites().contains(n); };
+    for (int look = 0; look < 16; ++look) {
+        const std::string n = "cliente_look" + std::to_string(look);
+        ASSERT_TRUE(has(n)) << n;
+        EXPECT_GE(sprites()[n]["frames"].size(), 2u) << n << " needs open and closed eyes";
+        EXPECT_TRUE(sprites()[n].contains("shape")) << n;
+    }
+    for (int d = 1; d <= 12; ++d) {
+        const std::string station = "comida" + std::to_string(d);
+        ASSERT_TRUE(has(station)) << station;
+        EXPECT_GE(sprites()[station]["frames"].size(), 3u) << station << " shows 3, 2, 1 portions";
+        EXPECT_TRUE(sprites()[station].contains("shape")) << station;
+        EXPECT_TRUE(has(station + "_parpa")) << station << "_parpa";
+        EXPECT_TRUE(has("comprar_comida" + std::to_string(d))) << "comprar_comida" << d;
+        if (d >= 4) {
+            EXPECT_TRUE(has("recipe" + std::to_string(d))) << "recipe" << d;
+        }
+    }
+}
+
+// The runtime lays glyphs out by their drawn width with -25 between them: a glyph narrower
+// than 25 would walk the pen backwards.
+TEST_F(SpriteIndex, NumberFontHasAGlyphPerFrameFromSpaceToNine) {
+    ASSERT_FALSE(index_.is_discarded());
+    ASSERT_TRUE(sprites().contains("fuente2"));
+    const auto& font = sprites()["fuente2"];
+    ASSERT_TRUE(font.contains("glyphs"));
+    const auto& glyphs = font["glyphs"];
+    ASSERT_EQ(glyphs.size(), font["frames"].size());
+    ASSERT_GE(glyphs.size(), static_cast<std::size_t>('9' - ' ' + 1));
+    const double w = font["size"][0];
+    for (std::size_t i = 0; i < glyphs.size(); ++i) {
+        SCOPED_TRACE("code " + std::to_string(i + 32));
+        const double l = glyphs[i][0], r = glyphs[i][1];
+        EXPECT_TRUE(0 <= l && l < r && r <= w);
+        EXPECT_GT(r - l, 25);
+    }
+}
+
+class RoomLayout : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { rooms_ = load("rooms.json"); }
+    static std::optional<std::pair<double, double>> find(int room, std::string_view kind) {
+        for (const auto& e : rooms_["rooms"][room]["entities"])
+            if (e.value("kind", "") == kind)
+                return std::pair{e["x"].get<double>(), e["y"].get<double>()};
+        return std::nullopt;
+    }
+    static nlohmann::json rooms_;
+};
+
+nlohmann::json RoomLayout::rooms_;
+
+TEST_F(RoomLayout, RoomsAreNumberedInOrderWithTheirNames) {
+    ASSERT_FALSE(rooms_.is_discarded()) << "rooms.json is missing or not JSON";
+    constexpr std::array<std::string_view, 5> kNames{"room_boot", "room_menu", "room_game",
+                                                     "room_new_recipe", "room_final"};
+    const auto& rooms = rooms_["rooms"];
+    ASSERT_EQ(rooms.size(), kNames.size());
+    for (std::size_t i = 0; i < kNames.size(); ++i) {
+        EXPECT_EQ(rooms[i].value("number", -1), static_cast<int>(i));
+        EXPECT_EQ(rooms[i].value("name", ""), kNames[i]);
+        ASSERT_TRUE(rooms[i]["entities"].is_array());
+        for (const auto& e : rooms[i]["entities"]) {
+            EXPECT_TRUE(e["kind"].is_string());
+            EXPECT_TRUE(e["x"].is_number() && e["y"].is_number()) << e.dump();
+        }
+    }
+}
+
+// Spots the game's code measures from these positions.
+TEST_F(RoomLayout, RestaurantKeepsTheFixedSpots) {
+    ASSERT_FALSE(rooms_.is_discarded());
+    constexpr int kGame = 2;
+    const auto machine = find(kGame, "maquina_bebidas");
+    ASSERT_TRUE(machine);
+    EXPECT_GT(machine->first + 75, 116);
+    EXPECT_LT(machine->first + 75, 130);
+    constexpr std::array<std::pair<std::string_view, double>, 5> kUnderTables{{{"comida12", 163},
+                                                                               {"comida10", 307},
+                                                                               {"comida8", 465},
+                                                                               {"comida9", 608},
+                                                                               {"comida11", 756}}};
+    for (const auto& [kind, x] : kUnderTables) {
+        const auto p = find(kGame, kind);
+        ASSERT_TRUE(p) << kind;
+        EXPECT_EQ(p->first, x) << kind << " must stand under its table";
+    }
+    const auto banner = find(kGame, "cartel_day");
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->first, 427);
+    for (const char* label : {"label_score", "label_day", "label_goal"}) {
+        const auto p = find(kGame, label);
+        ASSERT_TRUE(p) << label;
+        EXPECT_EQ(p->second, 458) << label;
+    }
+    for (int room = 1; room <= 4; ++room) {
+        const auto cover = find(room, "fade_out");
+        ASSERT_TRUE(cover) << "room " << room;
+        EXPECT_EQ(*cover, std::pair(0.0, 0.0));
+    }
+}
+
+}  // namespace
