@@ -95,7 +95,7 @@ def cartel_game_completed():
          rect(2, 34, w - 6, h - 42, "none", r=30, sw=3.5)]
     p.append(ribbon(cx, 6, 400, 70, tail=44))
     p.append(shadow_text(cx, 54, "ALL 20 DAYS DONE!", 32))
-    p.append(group(trophy(0, 0), f"translate({cx},{h / 2 + 34}) scale(1.05)"))
+    p.append(group(trophy(0, 0), f"translate({cx},{h / 2 + 22}) scale(1.05)"))
     for dx in (-150, 150):
         p.append(poly(star(cx + dx, h / 2 + 30, 34, 15), SUN, sw=3))
     for dx in (-95, 95):
