@@ -2,9 +2,11 @@
 #include <string_view>
 #include <vector>
 
+#include "app/launch_clock.hpp"
 #include "app/runners.hpp"
 
 int main(int argc, char** argv) {
+    quenbalo::launch_time();  // start-up figures count from here
     std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const int code = quenbalo::run_app(args, std::cout, std::cerr);

@@ -63,7 +63,7 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
 
     if (options->headless)
         return run_headless(*options, *assets, std::move(script), trace_out, err);
-    return run_window(*options, *assets, std::move(script), trace_out, err);
+    return run_window(*options, *assets, std::move(script), trace_out, out, err);
 }
 
 }  // namespace quenbalo

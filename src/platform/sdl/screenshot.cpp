@@ -1,0 +1,61 @@
+#include "platform/sdl/screenshot.hpp"
+
+#include <charconv>
+
+#include <SDL_image.h>
+
+#include "platform/sdl/room_view.hpp"
+#include "platform/sdl/sdl_error.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace quenbalo::sdl {
+
+std::string screenshot_name(const std::tm& local) {
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return std::string("quenbalo-") + stamp + ".png";
+}
+
+Result<ScreenshotRequest> parse_screenshot_request(std::string_view text) {
+    using R = Result<ScreenshotRequest>;
+    const auto colon = text.find(':');
+    ScreenshotRequest request;
+    const char* end = text.data() + (colon == std::string_view::npos ? text.size() : colon);
+    const auto [ptr, ec] = std::from_chars(text.data(), end, request.step);
+    if (colon == std::string_view::npos || colon == 0 || ec != std::errc() || ptr != end ||
+        request.step < 0 || colon + 1 == text.size())
+        return R::failure("QUENBALO_SCREENSHOT_AT needs STEP:FILE, not \"" + std::string(text) +
+                          "\"");
+    request.file = std::filesystem::path(text.substr(colon + 1));
+    return request;
+}
+
+std::optional<std::string> save_screenshot(SDL_Renderer* renderer,
+                                           const std::function<void(float)>& paint,
+                                           const std::filesystem::path& file) {
+    constexpr float ppu = static_cast<float>(kArtPixelsPerUnit);
+    constexpr int w = static_cast<int>(kRoomWidth * kArtPixelsPerUnit);
+    constexpr int h = static_cast<int>(kRoomHeight * kArtPixelsPerUnit);
+    const auto failed = [&](const char* what) {
+        return "cannot save the screenshot " + file.string() + ": " + what + ": " + sdl_error();
+    };
+    const TexturePtr target(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+    if (!target) return failed("no off-screen target");
+    const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shot) return failed("no memory");
+
+    // Leaving the target restores the window's logical size and scale.
+    SDL_Texture* const window_target = SDL_GetRenderTarget(renderer);
+    if (SDL_SetRenderTarget(renderer, target.get()) != 0) return failed("no off-screen target");
+    SDL_RenderSetScale(renderer, ppu, ppu);
+    paint(ppu);
+    const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
+                                          shot->pitch);
+    SDL_SetRenderTarget(renderer, window_target);
+    if (read != 0) return failed("cannot read the pixels");
+    if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) return failed("cannot write");
+    return std::nullopt;
+}
+
+}  // namespace quenbalo::sdl

@@ -1,0 +1,100 @@
+#include "platform/sdl/sdl_audio.hpp"
+
+#include <algorithm>
+#include <fstream>
+
+#include "platform/sdl/mix_levels.hpp"
+#include "platform/sdl/sdl_error.hpp"
+
+namespace quenbalo::sdl {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kBufferFrames = 1024;
+// A burst of sounds beyond the usual channels still sounds, up to this many.
+constexpr int kMostChannels = kMixChannels * 2;
+
+}  // namespace
+
+Result<SdlAudio::Opened> SdlAudio::open(const SoundTable& sounds,
+                                        const std::filesystem::path& dir) {
+    using R = Result<Opened>;
+    const auto silent = [&](std::string why) -> R {
+        for (const auto& [name, info] : sounds.all()) {
+            const std::filesystem::path file = dir / info.file;
+            if (!std::ifstream(file, std::ios::binary))
+                return R::failure("cannot read the sound " + file.string());
+        }
+        return Opened{nullptr, std::move(why)};
+    };
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(sdl_error());
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+        std::string why = sdl_error();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return silent(std::move(why));
+    }
+    std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    audio->opened_ = true;
+    audio->channel_count_ = Mix_AllocateChannels(kMixChannels);
+    for (const auto& [name, info] : sounds.all()) {
+        const std::filesystem::path file = dir / info.file;
+        ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
+        if (!chunk)
+            return R::failure("cannot load the sound " + file.string() + ": " + sdl_error());
+        Mix_VolumeChunk(chunk.get(), mix_level(info.group));
+        audio->sounds_.emplace(name, Loaded{std::move(chunk), {}});
+    }
+    return Opened{std::move(audio), {}};
+}
+
+SdlAudio::~SdlAudio() {
+    if (!opened_) return;
+    Mix_HaltChannel(-1);
+    sounds_.clear();  // chunks go before the device
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::plays_on(const Loaded& loaded, int channel) const {
+    return Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == loaded.chunk.get();
+}
+
+void SdlAudio::play(const SoundInfo& sound, bool loop) {
+    const auto it = sounds_.find(sound.name);
+    if (it == sounds_.end()) return;
+    Loaded& loaded = it->second;
+    int channel = Mix_PlayChannel(-1, loaded.chunk.get(), loop ? -1 : 0);
+    if (channel < 0 && channel_count_ < kMostChannels) {
+        channel_count_ = Mix_AllocateChannels(channel_count_ + 8);
+        channel = Mix_PlayChannel(-1, loaded.chunk.get(), loop ? -1 : 0);
+    }
+    if (channel < 0) return;  // every channel busy: this copy stays silent
+    if (std::find(loaded.channels.begin(), loaded.channels.end(), channel) == loaded.channels.end())
+        loaded.channels.push_back(channel);
+}
+
+void SdlAudio::stop(const SoundInfo& sound) {
+    const auto it = sounds_.find(sound.name);
+    if (it == sounds_.end()) return;
+    for (const int channel : it->second.channels)
+        if (plays_on(it->second, channel)) Mix_HaltChannel(channel);
+    it->second.channels.clear();
+}
+
+bool SdlAudio::is_playing(const SoundInfo& sound) const {
+    const auto it = sounds_.find(sound.name);
+    if (it == sounds_.end()) return false;
+    return std::any_of(it->second.channels.begin(), it->second.channels.end(),
+                       [&](int channel) { return plays_on(it->second, channel); });
+}
+
+void SdlAudio::step() {
+    for (auto& [name, loaded] : sounds_)
+        std::erase_if(loaded.channels, [&](int channel) { return !plays_on(loaded, channel); });
+}
+
+}  // namespace quenbalo::sdl

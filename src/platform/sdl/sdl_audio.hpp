@@ -1,0 +1,53 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.hpp"
+#include "platform/result.hpp"
+#include "platform/sdl/sdl_handles.hpp"
+#include "platform/sound_table.hpp"
+
+namespace quenbalo::sdl {
+
+// Sounds through SDL_mixer. Every sound is decoded at start-up so that a
+// damaged file stops the launch rather than a later step.
+class SdlAudio final : public AudioDevice {
+  public:
+    struct Opened {
+        std::unique_ptr<SdlAudio> audio;  // null when there is no audio device
+        std::string silent_reason;        // why, then
+    };
+    // Fails only for a sound file that will not load; without a device every
+    // file is still checked to be readable.
+    static Result<Opened> open(const SoundTable& sounds, const std::filesystem::path& dir);
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    void play(const SoundInfo& sound, bool loop) override;
+    void stop(const SoundInfo& sound) override;
+    bool is_playing(const SoundInfo& sound) const override;
+    void step() override;
+
+    // While the app is in the background.
+    void pause() { Mix_Pause(-1); }
+    void resume() { Mix_Resume(-1); }
+
+  private:
+    struct Loaded {
+        ChunkPtr chunk;
+        std::vector<int> channels;  // where copies were started; may have ended
+    };
+    SdlAudio() = default;
+    bool plays_on(const Loaded& loaded, int channel) const;
+
+    bool opened_ = false;
+    int channel_count_ = 0;
+    std::map<std::string, Loaded, std::less<>> sounds_;
+};
+
+}  // namespace quenbalo::sdl

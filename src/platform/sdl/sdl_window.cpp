@@ -1,0 +1,70 @@
+#include "platform/sdl/sdl_window.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include <SDL_image.h>
+
+#include "platform/sdl/room_view.hpp"
+
+namespace quenbalo::sdl {
+
+bool shows_a_window(std::string_view driver, const char* requested) {
+    if (driver != "offscreen" && driver != "dummy") return true;
+    return requested != nullptr && driver == requested;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings) {
+    std::unique_ptr<SdlWindow> w(new SdlWindow());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    w->video_started_ = true;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr || !shows_a_window(driver, std::getenv("SDL_VIDEODRIVER")))
+        return nullptr;
+    IMG_Init(IMG_INIT_PNG);
+    // Read when textures are made: art is drawn scaled, so filter it.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+    SDL_Rect desktop{0, 0, kRoomWidth, kRoomHeight};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const double scale = initial_window_scale(desktop.w, desktop.h);
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_.reset(SDL_CreateWindow("quenbalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      static_cast<int>(std::lround(kRoomWidth * scale)),
+                                      static_cast<int>(std::lround(kRoomHeight * scale)), flags));
+    if (!w->window_) return nullptr;
+
+    const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    w->renderer_.reset(SDL_CreateRenderer(w->window(), -1, SDL_RENDERER_ACCELERATED | vsync));
+    if (!w->renderer_) w->renderer_.reset(SDL_CreateRenderer(w->window(), -1, vsync));
+    if (!w->renderer_) return nullptr;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(w->renderer(), &info) == 0)
+        w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(w->renderer(), kRoomWidth, kRoomHeight);
+    return w;
+}
+
+SdlWindow::~SdlWindow() {
+    renderer_.reset();
+    window_.reset();
+    if (video_started_) {
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+void SdlWindow::toggle_fullscreen() {
+    const bool full = (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN) != 0;
+    SDL_SetWindowFullscreen(window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+float SdlWindow::pixels_per_unit() const {
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(renderer(), &sx, &sy);
+    return std::max(0.01f, std::min(sx, sy));
+}
+
+}  // namespace quenbalo::sdl

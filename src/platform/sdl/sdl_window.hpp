@@ -1,0 +1,51 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include <SDL.h>
+
+#include "platform/sdl/sdl_handles.hpp"
+
+namespace quenbalo::sdl {
+
+struct WindowSettings {
+    bool fullscreen = false;  // desktop fullscreen
+    bool vsync = true;        // where the driver gives it
+};
+
+// Whether SDL's video driver puts a window in front of someone. SDL falls back
+// to drivers that draw nowhere ("offscreen", "dummy") when there is no
+// display; those count only when asked for by name in SDL_VIDEODRIVER.
+bool shows_a_window(std::string_view driver, const char* requested);
+
+// SDL's video, the game window and its renderer, set to the room's logical
+// size once and for all. The window opens hidden so that a launch that fails
+// while loading never flashes one; show() it when ready.
+class SdlWindow {
+  public:
+    // Nothing when there is no display to open a window on.
+    static std::unique_ptr<SdlWindow> open(const WindowSettings& settings);
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    SDL_Window* window() const { return window_.get(); }
+    SDL_Renderer* renderer() const { return renderer_.get(); }
+    void show() { SDL_ShowWindow(window_.get()); }
+    void toggle_fullscreen();
+    // Whether presenting waits for the display.
+    bool vsync() const { return vsync_; }
+    // Output pixels per room unit as the window is now.
+    float pixels_per_unit() const;
+
+  private:
+    SdlWindow() = default;
+
+    bool video_started_ = false;
+    WindowPtr window_;
+    RendererPtr renderer_;
+    bool vsync_ = false;
+};
+
+}  // namespace quenbalo::sdl

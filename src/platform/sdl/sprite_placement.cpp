@@ -1,0 +1,41 @@
+#include "platform/sdl/sprite_placement.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace quenbalo::sdl {
+
+SDL_Color tint_of(Colour colour, double alpha) {
+    const double a = std::clamp(alpha, 0.0, 1.0);
+    return {red_of(colour), green_of(colour), blue_of(colour),
+            static_cast<std::uint8_t>(std::lround(a * 255))};
+}
+
+std::optional<SpritePlacement> place_sprite(const SpriteInfo& info, double pixels_per_unit,
+                                            const SpriteDraw& d) {
+    const int n = info.frame_count();
+    if (n == 0 || d.xscale == 0 || d.yscale == 0 || d.alpha <= 0) return std::nullopt;
+    const auto& [px, py] = info.frames[static_cast<std::size_t>(((d.frame % n) + n) % n)];
+
+    SpritePlacement p;
+    p.source = {px, py, static_cast<int>(std::lround(info.width * pixels_per_unit)),
+                static_cast<int>(std::lround(info.height * pixels_per_unit))};
+    const double sx = std::abs(d.xscale), sy = std::abs(d.yscale);
+    // Mirroring flips the picture inside its box, so the origin moves to the
+    // other side of the box.
+    const double ox = d.xscale < 0 ? info.width - info.origin_x : info.origin_x;
+    const double oy = d.yscale < 0 ? info.height - info.origin_y : info.origin_y;
+    p.centre = {static_cast<float>(ox * sx), static_cast<float>(oy * sy)};
+    p.target = {static_cast<float>(d.x - ox * sx), static_cast<float>(d.y - oy * sy),
+                static_cast<float>(info.width * sx), static_cast<float>(info.height * sy)};
+    p.angle = -d.angle;
+    int flip = SDL_FLIP_NONE;
+    if (d.xscale < 0) flip |= SDL_FLIP_HORIZONTAL;
+    if (d.yscale < 0) flip |= SDL_FLIP_VERTICAL;
+    p.flip = static_cast<SDL_RendererFlip>(flip);
+    p.tint = tint_of(d.blend, d.alpha);
+    if (p.tint.a == 0) return std::nullopt;
+    return p;
+}
+
+}  // namespace quenbalo::sdl
