@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "shell/game.hpp"
 
 namespace quenbalo {
@@ -36,6 +39,11 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
+    if (const char* warp = std::getenv("QUENBALO_WARP"); warp != nullptr) {
+        long long step = 0;
+        int room = 0;
+        if (std::sscanf(warp, "%lld:%d", &step, &room) == 2) warp_ = std::pair{step, room};
+    }
 }
 
 Session::~Session() {
@@ -60,6 +68,7 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
 
 std::optional<std::string> Session::feed_script() {
     const std::int64_t now = world_.now();
+    if (warp_ && warp_->first == now) world_.goto_room(warp_->second);
     while (next_event_ < script_.size() && script_[next_event_].step <= now) {
         const InputEvent& e = script_[next_event_++];
         if (e.step < now) continue;  // its step went by before the room could take it

@@ -62,6 +62,9 @@ class Session {
     World world_;
     std::vector<InputEvent> script_;
     std::size_t next_event_ = 0;
+    // QUENBALO_WARP=STEP:ROOM, a developer's shortcut for screenshots: go straight
+    // to a room at a step, as if the game had gone there itself.
+    std::optional<std::pair<std::int64_t, int>> warp_;
 };
 
 // The per-user folder the game keeps its save file in.
