@@ -211,18 +211,21 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         err << "quenbalo: no display available; run with --headless\n";
         return 1;
     }
-    auto sheets = SpriteSheets::load(window->renderer(), assets.sprites, assets.dir);
+    // The pictures decode on their own threads while the sounds decode here.
+    SheetLoading pictures(assets.sprites, assets.dir);
+    SdlAudio::Opened mixer = SdlAudio::open();
+    if (const auto error = mixer.audio ? mixer.audio->load(assets.sounds, assets.dir)
+                                       : check_sound_files(assets.sounds, assets.dir)) {
+        err << "quenbalo: " << *error << '\n';
+        return 2;
+    }
+    auto sheets = pictures.finish(window->renderer());
     if (!sheets) {
         err << "quenbalo: " << sheets.error() << '\n';
         return 2;
     }
-    auto mixer = SdlAudio::open(assets.sounds, assets.dir);
-    if (!mixer) {
-        err << "quenbalo: " << mixer.error() << '\n';
-        return 2;
-    }
     HeadlessAudio silent;  // keeps the sounds' time, so the game plays on the same
-    AudioDevice& audio = mixer->audio ? static_cast<AudioDevice&>(*mixer->audio) : silent;
+    AudioDevice& audio = mixer.audio ? static_cast<AudioDevice&>(*mixer.audio) : silent;
     // A scripted or measured run has nobody to answer a dialog.
     SdlRatingPrompt rating(window->window(), !options.input && !options.frames);
     SdlDeviceSwitches device;
@@ -234,13 +237,13 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         err << "quenbalo: " << session.error() << '\n';
         return 2;
     }
-    if (!mixer->audio)
-        (*session)->world().log().line("no audio device (" + mixer->silent_reason +
+    if (!mixer.audio)
+        (*session)->world().log().line("no audio device (" + mixer.silent_reason +
                                        "); the game runs silent");
 
     SdlCanvas canvas(assets.sprites, std::move(*sheets));
     window->show();
-    WindowLoop loop(*window, canvas, **session, mixer->audio.get(), std::move(shot_at),
+    WindowLoop loop(*window, canvas, **session, mixer.audio.get(), std::move(shot_at),
                     options.save_dir ? *options.save_dir : default_save_dir(), err);
     return options.frames ? loop.run_frames(*options.frames, out) : loop.run();
 }

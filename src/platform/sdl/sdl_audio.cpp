@@ -16,42 +16,42 @@ constexpr int kMostChannels = kMixChannels * 2;
 
 }  // namespace
 
-Result<SdlAudio::Opened> SdlAudio::open(const SoundTable& sounds,
-                                        const std::filesystem::path& dir) {
-    using R = Result<Opened>;
-    const auto silent = [&](std::string why) -> R {
-        for (const auto& [name, info] : sounds.all()) {
-            const std::filesystem::path file = dir / info.file;
-            if (!std::ifstream(file, std::ios::binary))
-                return R::failure("cannot read the sound " + file.string());
-        }
-        return Opened{nullptr, std::move(why)};
-    };
+std::optional<std::string> check_sound_files(const SoundTable& sounds,
+                                             const std::filesystem::path& dir) {
+    for (const auto& [name, info] : sounds.all()) {
+        const std::filesystem::path file = dir / info.file;
+        if (!std::ifstream(file, std::ios::binary)) return "cannot read the sound " + file.string();
+    }
+    return std::nullopt;
+}
 
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return silent(sdl_error());
+SdlAudio::Opened SdlAudio::open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, sdl_error()};
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         std::string why = sdl_error();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return silent(std::move(why));
+        return {nullptr, std::move(why)};
     }
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
-    audio->opened_ = true;
     audio->channel_count_ = Mix_AllocateChannels(kMixChannels);
+    return {std::move(audio), {}};
+}
+
+std::optional<std::string> SdlAudio::load(const SoundTable& sounds,
+                                          const std::filesystem::path& dir) {
     for (const auto& [name, info] : sounds.all()) {
         const std::filesystem::path file = dir / info.file;
         ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
-        if (!chunk)
-            return R::failure("cannot load the sound " + file.string() + ": " + sdl_error());
+        if (!chunk) return "cannot load the sound " + file.string() + ": " + sdl_error();
         Mix_VolumeChunk(chunk.get(), mix_level(info.group));
-        audio->sounds_.emplace(name, Loaded{std::move(chunk), {}});
+        sounds_.insert_or_assign(name, Loaded{std::move(chunk), {}});
     }
-    return Opened{std::move(audio), {}};
+    return std::nullopt;
 }
 
 SdlAudio::~SdlAudio() {
-    if (!opened_) return;
     Mix_HaltChannel(-1);
     sounds_.clear();  // chunks go before the device
     Mix_CloseAudio();

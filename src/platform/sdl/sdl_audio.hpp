@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/audio.hpp"
-#include "platform/result.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sound_table.hpp"
 
@@ -21,9 +21,10 @@ class SdlAudio final : public AudioDevice {
         std::unique_ptr<SdlAudio> audio;  // null when there is no audio device
         std::string silent_reason;        // why, then
     };
-    // Fails only for a sound file that will not load; without a device every
-    // file is still checked to be readable.
-    static Result<Opened> open(const SoundTable& sounds, const std::filesystem::path& dir);
+    // Opens the audio device, with no sounds yet.
+    static Opened open();
+    // Decodes every sound; the error is one line naming the file.
+    std::optional<std::string> load(const SoundTable& sounds, const std::filesystem::path& dir);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -45,9 +46,12 @@ class SdlAudio final : public AudioDevice {
     SdlAudio() = default;
     bool plays_on(const Loaded& loaded, int channel) const;
 
-    bool opened_ = false;
     int channel_count_ = 0;
     std::map<std::string, Loaded, std::less<>> sounds_;
 };
+
+// Without a device nothing is decoded, but every sound file must still be there.
+std::optional<std::string> check_sound_files(const SoundTable& sounds,
+                                             const std::filesystem::path& dir);
 
 }  // namespace quenbalo::sdl

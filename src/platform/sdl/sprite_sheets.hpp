@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
+#include <string>
 #include <vector>
 
 #include <SDL.h>
@@ -14,17 +16,38 @@ namespace quenbalo::sdl {
 // The textures of every sheet the sprite table names, each read once.
 class SpriteSheets {
   public:
-    // Reads every sheet and checks that each frame lies inside its sheet. The
-    // error is one line naming the file.
-    static Result<SpriteSheets> load(SDL_Renderer* renderer, const SpriteTable& sprites,
-                                     const std::filesystem::path& dir);
-
     // The texture holding a sprite's frames; null for an unknown id.
     SDL_Texture* texture_of(SpriteId id) const;
 
   private:
+    friend class SheetLoading;
     std::vector<TexturePtr> textures_;
     std::vector<int> sheet_of_;  // by sprite id, into textures_
+};
+
+// Decoding the sheets is most of the start-up and each is independent, so
+// they decode side by side on their own threads from the moment this is made;
+// finish() makes the textures on the renderer's thread, freeing each sheet's
+// pixels once its texture holds them.
+class SheetLoading {
+  public:
+    SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir);
+    // Also checks that every frame lies inside its sheet. The error is one
+    // line naming the file.
+    Result<SpriteSheets> finish(SDL_Renderer* renderer);
+
+  private:
+    struct Decoded {
+        SurfacePtr picture;
+        std::string error;
+    };
+    static Decoded decode(const std::filesystem::path& file);
+
+    const SpriteTable& sprites_;
+    std::filesystem::path dir_;
+    std::vector<std::string> sheets_;
+    std::vector<int> sheet_of_;
+    std::vector<std::future<Decoded>> decoding_;
 };
 
 }  // namespace quenbalo::sdl
