@@ -17,15 +17,21 @@ game=build/release/quenbalo
 floor=build/release/bench/sdl_floor
 
 # The busiest room there is: the restaurant, through the menu's Play button.
-# Until that button plays, the menu is the busiest room reachable.
+# Until that button plays, the developer's warp goes there at step 1; failing
+# both, the menu is the busiest room reachable.
 printf '240 tap btn_play\n' >"$work/play.txt"
-room=room_menu
-input=()
-if "$game" --headless --seed 1 --save-dir "$work/probe" --steps 400 --input "$work/play.txt" \
-    --trace - 2>/dev/null |
-    jq -s -e 'any(.[]; .event == "room" and .name == "room_game")' >/dev/null 2>&1; then
-    room=room_game
-    input=(--input "$work/play.txt")
+enters_restaurant() {
+    "$game" --headless --seed 1 --save-dir "$work/probe" --steps 400 "$@" --trace - 2>/dev/null |
+        jq -s -e 'any(.[]; .event == "room" and .name == "room_game")' >/dev/null 2>&1
+}
+room="room_menu"
+route=()
+if enters_restaurant --input "$work/play.txt"; then
+    room="room_game, by Play"
+    route=(--input "$work/play.txt")
+elif QUENBALO_WARP=1:2 enters_restaurant; then
+    room="room_game, warped"
+    route=(env QUENBALO_WARP=1:2)
 fi
 
 # One run: prints "first_present_ms cpu_us_per_frame peak_kb".
@@ -58,6 +64,11 @@ measure() {
 
 echo "window bench: $frames frames, median of $runs runs, virtual display 1280x720"
 printf '%-28s %18s %18s %14s\n' "" first_present_ms cpu_us_per_frame peak_rss_mb
-measure "quenbalo ($room)" "$game" --frames "$frames" --seed 1 --save-dir "$work/save" \
-    "${input[@]}"
+if [ "${route[0]:-}" = env ]; then
+    measure "quenbalo ($room)" "${route[@]}" "$game" --frames "$frames" --seed 1 \
+        --save-dir "$work/save"
+else
+    measure "quenbalo ($room)" "$game" --frames "$frames" --seed 1 --save-dir "$work/save" \
+        "${route[@]}"
+fi
 measure "sdl_floor" "$floor" --frames "$frames"

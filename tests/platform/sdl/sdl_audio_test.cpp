@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+#include "platform/sdl/sdl_audio.hpp"
+#include "support/temp_dir.hpp"
+
+namespace quenbalo::sdl {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A quiet tone as a 16-bit mono WAV at 44.1 kHz.
+void write_wav(const std::filesystem::path& file, double seconds) {
+    const auto samples = static_cast<std::uint32_t>(44100 * seconds);
+    const std::uint32_t bytes = samples * 2;
+    std::ofstream out(file, std::ios::binary);
+    const auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + bytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);  // PCM
+    u16(1);
+    u32(44100);
+    u32(44100 * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(bytes);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<std::uint16_t>((i % 100) * 40));
+}
+
+// The mixer on SDL's dummy device, which plays in real time to nowhere.
+class SdlAudioTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        write_wav(dir.path() / "blip.wav", 0.05);
+        write_wav(dir.path() / "tune.wav", 3.0);
+        sounds.add({"blip", "blip.wav", 50, SoundGroup::Effect, false});
+        sounds.add({"tune", "tune.wav", 3000, SoundGroup::Music, true});
+        opened = SdlAudio::open();
+        if (!opened.audio) GTEST_SKIP() << "no audio device: " << opened.silent_reason;
+        ASSERT_EQ(opened.audio->load(sounds, dir.path()), std::nullopt);
+    }
+    const SoundInfo& info(const char* name) const { return *sounds.find(name); }
+    // Waits, up to a generous bound, for a sound to end on its own.
+    bool ends(const char* name) {
+        for (int i = 0; i < 200 && opened.audio->is_playing(info(name)); ++i)
+            std::this_thread::sleep_for(10ms);
+        return !opened.audio->is_playing(info(name));
+    }
+
+    test::TempDir dir;
+    SoundTable sounds;
+    SdlAudio::Opened opened;
+};
+
+TEST_F(SdlAudioTest, ASoundPlaysUntilItsEndALoopUntilStopped) {
+    SdlAudio& audio = *opened.audio;
+    audio.play(info("blip"), false);
+    EXPECT_TRUE(audio.is_playing(info("blip")));
+    EXPECT_TRUE(ends("blip"));
+
+    audio.play(info("blip"), true);
+    std::this_thread::sleep_for(200ms);  // four times its length
+    EXPECT_TRUE(audio.is_playing(info("blip")));
+    audio.stop(info("blip"));
+    EXPECT_FALSE(audio.is_playing(info("blip")));
+}
+
+TEST_F(SdlAudioTest, PlayedAgainItSoundsTwiceAndStopSilencesEveryCopy) {
+    SdlAudio& audio = *opened.audio;
+    audio.play(info("tune"), false);
+    audio.play(info("tune"), false);
+    audio.play(info("blip"), true);
+    EXPECT_EQ(Mix_Playing(-1), 3);
+    audio.stop(info("tune"));
+    EXPECT_FALSE(audio.is_playing(info("tune")));
+    EXPECT_TRUE(audio.is_playing(info("blip")));  // other sounds play on
+    EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(SdlAudioTest, ChannelsOfEndedSoundsAreNotMistakenForThem) {
+    SdlAudio& audio = *opened.audio;
+    audio.play(info("blip"), false);
+    ASSERT_TRUE(ends("blip"));
+    audio.play(info("tune"), false);  // takes the channel the blip had
+    EXPECT_FALSE(audio.is_playing(info("blip")));
+    audio.stop(info("blip"));
+    EXPECT_TRUE(audio.is_playing(info("tune")));
+}
+
+TEST_F(SdlAudioTest, InTheBackgroundSoundsHoldAndStillCountAsPlaying) {
+    SdlAudio& audio = *opened.audio;
+    audio.play(info("blip"), false);
+    audio.pause();
+    std::this_thread::sleep_for(150ms);
+    EXPECT_TRUE(audio.is_playing(info("blip")));
+    audio.resume();
+    EXPECT_TRUE(ends("blip"));
+}
+
+TEST(SdlAudioFilesTest, ADamagedOrMissingSoundNamesItsFile) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    test::TempDir dir;
+    std::ofstream(dir.path() / "broken.ogg") << "not a sound";
+    SoundTable sounds;
+    sounds.add({"broken", "broken.ogg", 100, SoundGroup::Voice, false});
+    SoundTable missing;
+    missing.add({"gone", "gone.ogg", 100, SoundGroup::Voice, false});
+
+    const auto absent = check_sound_files(missing, dir.path());
+    ASSERT_TRUE(absent);
+    EXPECT_NE(absent->find((dir.path() / "gone.ogg").string()), std::string::npos) << *absent;
+    EXPECT_EQ(check_sound_files(sounds, dir.path()), std::nullopt);  // there, if damaged
+
+    SdlAudio::Opened opened = SdlAudio::open();
+    if (!opened.audio) GTEST_SKIP() << "no audio device: " << opened.silent_reason;
+    const auto damaged = opened.audio->load(sounds, dir.path());
+    ASSERT_TRUE(damaged);
+    EXPECT_NE(damaged->find((dir.path() / "broken.ogg").string()), std::string::npos) << *damaged;
+    EXPECT_EQ(damaged->find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace quenbalo::sdl
