@@ -37,6 +37,12 @@ void write_wav(const std::filesystem::path& file, double seconds) {
         u16(static_cast<std::uint16_t>((i % 100) * 40));
 }
 
+// The window shuts SDL down as a game ends; a test does it with this, or
+// what SDL keeps per thread (its last error) reads as leaked.
+struct SdlShutdown {
+    ~SdlShutdown() { SDL_Quit(); }
+};
+
 // The mixer on SDL's dummy device, which plays in real time to nowhere.
 class SdlAudioTest : public ::testing::Test {
   protected:
@@ -58,6 +64,7 @@ class SdlAudioTest : public ::testing::Test {
         return !opened.audio->is_playing(info(name));
     }
 
+    SdlShutdown shutdown;  // last to go
     test::TempDir dir;
     SoundTable sounds;
     SdlAudio::Opened opened;
@@ -110,8 +117,10 @@ TEST_F(SdlAudioTest, InTheBackgroundSoundsHoldAndStillCountAsPlaying) {
 
 TEST(SdlAudioFilesTest, ADamagedOrMissingSoundNamesItsFile) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    const SdlShutdown shutdown;
     test::TempDir dir;
-    std::ofstream(dir.path() / "broken.ogg") << "not a sound";
+    // What a cut-short copy leaves: an Ogg page header and then nothing useful.
+    std::ofstream(dir.path() / "broken.ogg") << "OggS" << std::string(60, '\0');
     SoundTable sounds;
     sounds.add({"broken", "broken.ogg", 100, SoundGroup::Voice, false});
     SoundTable missing;
