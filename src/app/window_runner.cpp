@@ -211,13 +211,18 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         err << "quenbalo: no display available; run with --headless\n";
         return 1;
     }
-    // The pictures decode on their own threads while the sounds decode here.
+    // The pictures decode on their own threads while the sounds decode here,
+    // one by one, with the pictures that are ready going to the renderer between.
     SheetLoading pictures(assets.sprites, assets.dir);
     SdlAudio::Opened mixer = SdlAudio::open();
-    if (const auto error = mixer.audio ? mixer.audio->load(assets.sounds, assets.dir)
-                                       : check_sound_files(assets.sounds, assets.dir)) {
-        err << "quenbalo: " << *error << '\n';
-        return 2;
+    for (const auto& [name, sound] : assets.sounds.all()) {
+        const auto error = mixer.audio ? mixer.audio->load(sound, assets.dir)
+                                       : check_sound_file(sound, assets.dir);
+        if (error) {
+            err << "quenbalo: " << *error << '\n';
+            return 2;
+        }
+        pictures.upload_ready(window->renderer());
     }
     auto sheets = pictures.finish(window->renderer());
     if (!sheets) {

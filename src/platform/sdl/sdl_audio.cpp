@@ -16,12 +16,10 @@ constexpr int kMostChannels = kMixChannels * 2;
 
 }  // namespace
 
-std::optional<std::string> check_sound_files(const SoundTable& sounds,
-                                             const std::filesystem::path& dir) {
-    for (const auto& [name, info] : sounds.all()) {
-        const std::filesystem::path file = dir / info.file;
-        if (!std::ifstream(file, std::ios::binary)) return "cannot read the sound " + file.string();
-    }
+std::optional<std::string> check_sound_file(const SoundInfo& sound,
+                                            const std::filesystem::path& dir) {
+    const std::filesystem::path file = dir / sound.file;
+    if (!std::ifstream(file, std::ios::binary)) return "cannot read the sound " + file.string();
     return std::nullopt;
 }
 
@@ -39,15 +37,13 @@ SdlAudio::Opened SdlAudio::open() {
     return {std::move(audio), {}};
 }
 
-std::optional<std::string> SdlAudio::load(const SoundTable& sounds,
+std::optional<std::string> SdlAudio::load(const SoundInfo& sound,
                                           const std::filesystem::path& dir) {
-    for (const auto& [name, info] : sounds.all()) {
-        const std::filesystem::path file = dir / info.file;
-        ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
-        if (!chunk) return "cannot load the sound " + file.string() + ": " + sdl_error();
-        Mix_VolumeChunk(chunk.get(), mix_level(info.group));
-        sounds_.insert_or_assign(name, Loaded{std::move(chunk), {}});
-    }
+    const std::filesystem::path file = dir / sound.file;
+    ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
+    if (!chunk) return "cannot load the sound " + file.string() + ": " + sdl_error();
+    Mix_VolumeChunk(chunk.get(), mix_level(sound.group));
+    sounds_.insert_or_assign(sound.name, Loaded{std::move(chunk), {}});
     return std::nullopt;
 }
 

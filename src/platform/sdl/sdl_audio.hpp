@@ -23,8 +23,8 @@ class SdlAudio final : public AudioDevice {
     };
     // Opens the audio device, with no sounds yet.
     static Opened open();
-    // Decodes every sound; the error is one line naming the file.
-    std::optional<std::string> load(const SoundTable& sounds, const std::filesystem::path& dir);
+    // Decodes a sound; the error is one line naming the file.
+    std::optional<std::string> load(const SoundInfo& sound, const std::filesystem::path& dir);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -50,8 +50,8 @@ class SdlAudio final : public AudioDevice {
     std::map<std::string, Loaded, std::less<>> sounds_;
 };
 
-// Without a device nothing is decoded, but every sound file must still be there.
-std::optional<std::string> check_sound_files(const SoundTable& sounds,
-                                             const std::filesystem::path& dir);
+// Without a device nothing is decoded, but the file must still be there.
+std::optional<std::string> check_sound_file(const SoundInfo& sound,
+                                            const std::filesystem::path& dir);
 
 }  // namespace quenbalo::sdl

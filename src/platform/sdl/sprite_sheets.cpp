@@ -46,40 +46,59 @@ SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::pa
     for (SpriteId id = 0; id < sprites.size(); ++id) {
         const std::string& sheet = sprites.at(id).sheet;
         const auto [it, fresh] = index.try_emplace(sheet, static_cast<int>(sheets_.size()));
-        if (fresh) sheets_.push_back(sheet);
+        if (fresh) sheets_.push_back({sheet, {}, nullptr, 0, 0, {}});
         sheet_of_.push_back(it->second);
     }
     // SDL works out the CPU's features on first use, without a lock; threads
     // racing there can lose SSE2 for good, and with it every audio format
     // conversion. Settle it here, before any decoder asks.
     SDL_HasSSE2();
-    for (const std::string& sheet : sheets_)
-        decoding_.push_back(std::async(std::launch::async, decode, dir_ / sheet));
+    for (Sheet& sheet : sheets_)
+        sheet.decoding = std::async(std::launch::async, decode, dir_ / sheet.path);
+}
+
+void SheetLoading::upload(SDL_Renderer* renderer, Sheet& sheet) {
+    const Decoded d = sheet.decoding.get();
+    if (!d.picture) {
+        sheet.error = d.error;
+        return;
+    }
+    sheet.texture.reset(SDL_CreateTextureFromSurface(renderer, d.picture.get()));
+    if (!sheet.texture) {
+        sheet.error =
+            "cannot make a texture of " + (dir_ / sheet.path).string() + ": " + sdl_error();
+        return;
+    }
+    SDL_SetTextureBlendMode(sheet.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sheet.texture.get(), SDL_ScaleModeLinear);
+    sheet.w = d.picture->w;
+    sheet.h = d.picture->h;
+}
+
+void SheetLoading::upload_ready(SDL_Renderer* renderer) {
+    for (Sheet& sheet : sheets_) {
+        if (sheet.decoding.valid() &&
+            sheet.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            upload(renderer, sheet);
+    }
 }
 
 Result<SpriteSheets> SheetLoading::finish(SDL_Renderer* renderer) {
     using R = Result<SpriteSheets>;
-    SpriteSheets out;
-    std::vector<std::pair<int, int>> sizes;
-    for (std::size_t i = 0; i < sheets_.size(); ++i) {
-        const std::filesystem::path file = dir_ / sheets_[i];
-        const Decoded d = decoding_[i].get();
-        if (!d.picture) return R::failure(d.error);
-        TexturePtr texture(SDL_CreateTextureFromSurface(renderer, d.picture.get()));
-        if (!texture)
-            return R::failure("cannot make a texture of " + file.string() + ": " + sdl_error());
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-        sizes.emplace_back(d.picture->w, d.picture->h);
-        out.textures_.push_back(std::move(texture));
+    for (Sheet& sheet : sheets_) {
+        if (sheet.decoding.valid()) upload(renderer, sheet);
+        if (!sheet.error.empty()) return R::failure(sheet.error);
     }
     for (SpriteId id = 0; id < sprites_.size(); ++id) {
-        const auto sheet = static_cast<std::size_t>(sheet_of_[static_cast<std::size_t>(id)]);
-        const auto [w, h] = sizes[sheet];
-        if (auto bad = check_frames(sprites_.at(id), sprites_.pixels_per_unit(), w, h,
-                                    dir_ / sheets_[sheet]))
+        const Sheet& sheet =
+            sheets_[static_cast<std::size_t>(sheet_of_[static_cast<std::size_t>(id)])];
+        if (auto bad = check_frames(sprites_.at(id), sprites_.pixels_per_unit(), sheet.w, sheet.h,
+                                    dir_ / sheet.path))
             return R::failure(*bad);
     }
+    SpriteSheets out;
+    for (Sheet& sheet : sheets_)
+        out.textures_.push_back(std::move(sheet.texture));
     out.sheet_of_ = sheet_of_;
     return out;
 }

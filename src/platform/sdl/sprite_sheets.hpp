@@ -26,14 +26,16 @@ class SpriteSheets {
 };
 
 // Decoding the sheets is most of the start-up and each is independent, so
-// they decode side by side on their own threads from the moment this is made;
-// finish() makes the textures on the renderer's thread, freeing each sheet's
-// pixels once its texture holds them.
+// they decode side by side on their own threads from the moment this is made.
+// Textures are made on the renderer's thread, by upload_ready() as sheets come
+// in and finish() for the rest; each sheet's pixels go once its texture holds them.
 class SheetLoading {
   public:
     SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir);
-    // Also checks that every frame lies inside its sheet. The error is one
-    // line naming the file.
+    // Makes textures of the sheets decoded so far, without waiting.
+    void upload_ready(SDL_Renderer* renderer);
+    // Waits for the rest and checks that every frame lies inside its sheet.
+    // The error is one line naming the file.
     Result<SpriteSheets> finish(SDL_Renderer* renderer);
 
   private:
@@ -41,13 +43,20 @@ class SheetLoading {
         SurfacePtr picture;
         std::string error;
     };
+    struct Sheet {
+        std::string path;  // relative to the asset folder
+        std::future<Decoded> decoding;
+        TexturePtr texture;
+        int w = 0, h = 0;
+        std::string error;
+    };
     static Decoded decode(const std::filesystem::path& file);
+    void upload(SDL_Renderer* renderer, Sheet& sheet);
 
     const SpriteTable& sprites_;
     std::filesystem::path dir_;
-    std::vector<std::string> sheets_;
+    std::vector<Sheet> sheets_;
     std::vector<int> sheet_of_;
-    std::vector<std::future<Decoded>> decoding_;
 };
 
 }  // namespace quenbalo::sdl

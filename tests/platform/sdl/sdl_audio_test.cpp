@@ -54,7 +54,8 @@ class SdlAudioTest : public ::testing::Test {
         sounds.add({"tune", "tune.wav", 3000, SoundGroup::Music, true});
         opened = SdlAudio::open();
         if (!opened.audio) GTEST_SKIP() << "no audio device: " << opened.silent_reason;
-        ASSERT_EQ(opened.audio->load(sounds, dir.path()), std::nullopt);
+        for (const auto& [name, sound] : sounds.all())
+            ASSERT_EQ(opened.audio->load(sound, dir.path()), std::nullopt);
     }
     const SoundInfo& info(const char* name) const { return *sounds.find(name); }
     // Waits, up to a generous bound, for a sound to end on its own.
@@ -126,14 +127,14 @@ TEST(SdlAudioFilesTest, ADamagedOrMissingSoundNamesItsFile) {
     SoundTable missing;
     missing.add({"gone", "gone.ogg", 100, SoundGroup::Voice, false});
 
-    const auto absent = check_sound_files(missing, dir.path());
+    const auto absent = check_sound_file(*missing.find("gone"), dir.path());
     ASSERT_TRUE(absent);
     EXPECT_NE(absent->find((dir.path() / "gone.ogg").string()), std::string::npos) << *absent;
-    EXPECT_EQ(check_sound_files(sounds, dir.path()), std::nullopt);  // there, if damaged
+    EXPECT_EQ(check_sound_file(*sounds.find("broken"), dir.path()), std::nullopt);  // damaged
 
     SdlAudio::Opened opened = SdlAudio::open();
     if (!opened.audio) GTEST_SKIP() << "no audio device: " << opened.silent_reason;
-    const auto damaged = opened.audio->load(sounds, dir.path());
+    const auto damaged = opened.audio->load(*sounds.find("broken"), dir.path());
     ASSERT_TRUE(damaged);
     EXPECT_NE(damaged->find((dir.path() / "broken.ogg").string()), std::string::npos) << *damaged;
     EXPECT_EQ(damaged->find('\n'), std::string::npos);
