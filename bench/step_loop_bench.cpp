@@ -4,9 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/headless/headless_audio.hpp"
-#include "platform/headless/silent_rating_prompt.hpp"
-#include "platform/local_ad_service.hpp"
+#include "platform/headless/headless_services.hpp"
 #include "platform/world.hpp"
 
 namespace {
@@ -43,19 +41,8 @@ void BM_StepLoop(benchmark::State& state) {
     KindRegistry kinds;
     kinds.add_kind<Busy>("busy");
     SoundTable sounds;
-    Trace trace;
-    DebugLog log{trace};
-    HeadlessAudio device;
-    Audio audio{sounds, device, trace};
-    SaveStore save{std::filesystem::temp_directory_path(), trace, log};
-    Random random{1};
-    LocalAdService ad_service{[](AsyncEvent) {}};
-    Ads ads{ad_service, trace};
-    SilentRatingPrompt prompt;
-    Rating rating{prompt, trace};
-    DeviceSwitches switches;
-    World world(sprites, rooms, kinds,
-                Services{trace, log, audio, save, random, ads, rating, switches});
+    HeadlessServices headless(sounds, std::filesystem::temp_directory_path(), 1);
+    World world(sprites, rooms, kinds, headless.services());
     NullCanvas canvas;
     world.step(canvas);
     for (auto _ : state) {

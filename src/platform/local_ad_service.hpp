@@ -16,6 +16,7 @@ class LocalAdService final : public AdService {
   public:
     using Post = std::function<void(AsyncEvent)>;
     explicit LocalAdService(Post post) : post_(std::move(post)) {}
+    void set_post(Post post) { post_ = std::move(post); }
 
     void initialise() override { later("initialised"); }
     void consent_update(int) override { later("consent_info_updated"); }

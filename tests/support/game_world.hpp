@@ -6,9 +6,7 @@
 #include <sstream>
 
 #include "platform/assets.hpp"
-#include "platform/headless/headless_audio.hpp"
-#include "platform/headless/silent_rating_prompt.hpp"
-#include "platform/local_ad_service.hpp"
+#include "platform/headless/headless_services.hpp"
 #include "platform/world.hpp"
 #include "shell/game.hpp"
 #include "shell/game_state.hpp"
@@ -26,10 +24,10 @@ class GameWorld {
             return;
         }
         game::register_kinds(kinds);
-        trace.attach(&trace_text);
+        headless.trace.attach(&trace_text);
+        headless.ad_service.set_post([this](AsyncEvent e) { world->post_async(std::move(e)); });
         world =
-            std::make_unique<World>(assets_->sprites, assets_->rooms, kinds,
-                                    Services{trace, log, audio, save, random, ads, rating, device});
+            std::make_unique<World>(assets_->sprites, assets_->rooms, kinds, headless.services());
         world->set_state(game::make_state());
         if (first_room != 0) world->goto_room(first_room);
         run();                       // the boot room's step 0
@@ -40,7 +38,7 @@ class GameWorld {
     void run(int steps = 1) {
         for (int i = 0; i < steps; ++i) {
             world->step(canvas);
-            audio_device.step();
+            headless.step();
         }
     }
     // Runs until `done` holds, at most `limit` steps; the number of steps run.
@@ -57,9 +55,6 @@ class GameWorld {
 
     KindRegistry kinds;
     std::ostringstream trace_text;
-    Trace trace;
-    DebugLog log{trace};
-    HeadlessAudio audio_device;
     TempDir dir;
 
   private:
@@ -67,14 +62,7 @@ class GameWorld {
     Result<Assets> assets_;
 
   public:
-    Audio audio{assets_ ? assets_->sounds : empty_sounds_, audio_device, trace};
-    SaveStore save{dir.path(), trace, log};
-    Random random{7};
-    LocalAdService ad_service{[this](AsyncEvent e) { world->post_async(std::move(e)); }};
-    Ads ads{ad_service, trace};
-    SilentRatingPrompt prompt;
-    Rating rating{prompt, trace};
-    DeviceSwitches device;
+    HeadlessServices headless{assets_ ? assets_->sounds : empty_sounds_, dir.path(), 7};
     NullCanvas canvas;
     std::unique_ptr<World> world;
 };

@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/headless_audio.hpp"
-#include "platform/headless/silent_rating_prompt.hpp"
-#include "platform/local_ad_service.hpp"
+#include "platform/headless/headless_services.hpp"
 #include "platform/world.hpp"
 #include "support/temp_dir.hpp"
 
@@ -68,9 +66,8 @@ class WorldFixture {
                 return p;
             });
         }
-        world = std::make_unique<World>(
-            sprites, rooms, kinds, Services{trace, log, audio, save, random, ads, rating, device});
-        trace.attach(&trace_text);
+        world = std::make_unique<World>(sprites, rooms, kinds, headless.services());
+        headless.trace.attach(&trace_text);
     }
 
     // Creates a probe with a box sprite at (x, y).
@@ -82,7 +79,7 @@ class WorldFixture {
     void run(int steps = 1) {
         for (int i = 0; i < steps; ++i) {
             world->step(canvas);
-            audio_device.step();
+            headless.step();
         }
     }
 
@@ -93,17 +90,7 @@ class WorldFixture {
     KindRegistry kinds;
     std::function<void(Probe&)> setup;
     std::ostringstream trace_text;
-    Trace trace;
-    DebugLog log{trace};
-    HeadlessAudio audio_device;
-    Audio audio{sounds, audio_device, trace};
-    SaveStore save{dir.path(), trace, log};
-    Random random{42};
-    LocalAdService ad_service{[](AsyncEvent) {}};
-    Ads ads{ad_service, trace};
-    SilentRatingPrompt prompt;
-    Rating rating{prompt, trace};
-    DeviceSwitches device;
+    HeadlessServices headless{sounds, dir.path(), 42};
     NullCanvas canvas;
     std::unique_ptr<World> world;
 };
