@@ -1,14 +1,14 @@
 """Small helpers for writing the scene and UI SVGs in the house style (see assets/STYLE.md)."""
 
-OUT = "#2b1d2e"
-RED, RED_D = "#e8414f", "#b82d3d"
-CREAM, CREAM_D = "#fff4dc", "#f2dcb0"
-MINT, MINT_D = "#5fd3b3", "#35a88b"
-SUN, SUN_D = "#ffc93c", "#e09a1a"
-SKY, SKY_D = "#7ec8f2", "#4a9ad0"
-CHROME, CHROME_D = "#d9e1e8", "#9aa8b5"
-WOOD, WOOD_D = "#c98a55", "#9c6233"
-WHITE = "#ffffff"
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "lib"))
+from palette import (CHROME, CHROME_SHADE as CHROME_D, CREAM, CREAM_SHADE as CREAM_D,  # noqa: E402,F401
+                     MINT, MINT_SHADE as MINT_D, OUTLINE as OUT, RED, RED_SHADE as RED_D, SKY,
+                     SKY_SHADE as SKY_D, SUN, SUN_SHADE as SUN_D, WHITE, WOOD,
+                     WOOD_SHADE as WOOD_D)
+
 FONT = "DejaVu Sans"
 
 

@@ -5,6 +5,7 @@ tools/art/build_sprites."""
 import json
 import math
 import os
+import sys
 
 import angry_face
 import bubble
@@ -14,21 +15,16 @@ import patience_bar
 import waitress
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "lib"))
+import manifest_kit  # noqa: E402
 MANIFEST = os.path.join(HERE, "..", "..", "manifest", "characters.json")
 
 WALK_FRAMES = 8
 IDLE_FRAMES = 8
 
 
-def _write(name, svg):
-    with open(os.path.join(HERE, name), "w") as fh:
-        fh.write(svg)
-    return "characters/" + name
-
-
-def _sprite(name, frames, size, origin, shape):
-    return {"name": name, "frames": frames, "size": list(size), "origin": list(origin),
-            "shape": shape}
+_write = manifest_kit.svg_writer(HERE, "characters")
+_sprite = manifest_kit.sprite
 
 
 def waitress_sprites():

@@ -1,17 +1,15 @@
 """House palette and the few SVG helpers every character picture uses."""
 
-OUTLINE = "#2b1d2e"
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "lib"))
+from palette import (CHROME, CHROME_SHADE, CREAM, CREAM_SHADE, MINT, MINT_SHADE,  # noqa: E402,F401
+                     OUTLINE, RED, RED_SHADE, SKY, SKY_SHADE, SUN, SUN_SHADE, WHITE, WOOD,
+                     WOOD_SHADE)
+
 LINE = 3  # outline on characters and props, room units
 THIN = 2  # inner details and small pictures
-
-RED, RED_SHADE = "#e8414f", "#b82d3d"
-CREAM, CREAM_SHADE = "#fff4dc", "#f2dcb0"
-MINT, MINT_SHADE = "#5fd3b3", "#35a88b"
-SUN, SUN_SHADE = "#ffc93c", "#e09a1a"
-SKY, SKY_SHADE = "#7ec8f2", "#4a9ad0"
-CHROME, CHROME_SHADE = "#d9e1e8", "#9aa8b5"
-WOOD, WOOD_SHADE = "#c98a55", "#9c6233"
-WHITE = "#ffffff"
 BLUSH = "#ff8f9c"
 
 

@@ -9,6 +9,8 @@ import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "lib"))
+import manifest_kit  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, "..", "characters"))
 
 import buy_buttons  # noqa: E402
@@ -23,15 +25,8 @@ DISH_COUNT = 12
 FIRST_CARD = 4
 
 
-def _write(name, svg):
-    with open(os.path.join(HERE, name), "w") as fh:
-        fh.write(svg)
-    return "food/" + name
-
-
-def _sprite(name, frames, size, origin, shape):
-    return {"name": name, "frames": frames, "size": list(size), "origin": list(origin),
-            "shape": shape}
+_write = manifest_kit.svg_writer(HERE, "food")
+_sprite = manifest_kit.sprite
 
 
 def icon_sprites():

@@ -1,0 +1,16 @@
+"""What the picture generators share when they write their SVGs and manifest entries."""
+import os
+
+
+def svg_writer(folder, group):
+    """A function that writes an SVG into `folder` and returns its path as a manifest frame."""
+    def write(name, svg):
+        with open(os.path.join(folder, name), "w") as fh:
+            fh.write(svg)
+        return group + "/" + name
+    return write
+
+
+def sprite(name, frames, size, origin, shape):
+    return {"name": name, "frames": frames, "size": list(size), "origin": list(origin),
+            "shape": shape}

@@ -1,0 +1,11 @@
+"""The house palette of assets/STYLE.md, once for every picture script."""
+
+OUTLINE = "#2b1d2e"
+RED, RED_SHADE = "#e8414f", "#b82d3d"
+CREAM, CREAM_SHADE = "#fff4dc", "#f2dcb0"
+MINT, MINT_SHADE = "#5fd3b3", "#35a88b"
+SUN, SUN_SHADE = "#ffc93c", "#e09a1a"
+SKY, SKY_SHADE = "#7ec8f2", "#4a9ad0"
+CHROME, CHROME_SHADE = "#d9e1e8", "#9aa8b5"
+WOOD, WOOD_SHADE = "#c98a55", "#9c6233"
+WHITE = "#ffffff"
