@@ -15,7 +15,8 @@ std::pair<double, double> SpriteFont::extent(int frame) const {
     return {0.0, info.width};
 }
 
-double SpriteFont::width(std::string_view text) const {
+template <class Visit>
+double SpriteFont::lay_out(std::string_view text, Visit visit) const {
     double pen = 0;
     bool first = true;
     for (const char c : text) {
@@ -23,34 +24,31 @@ double SpriteFont::width(std::string_view text) const {
         if (frame < 0) continue;
         const auto [left, right] = extent(frame);
         if (!first) pen += separation_;
-        pen += right - left;
         first = false;
+        visit(frame, pen - left);
+        pen += right - left;
     }
     return pen;
+}
+
+double SpriteFont::width(std::string_view text) const {
+    return lay_out(text, [](int, double) {});
 }
 
 void SpriteFont::draw(Canvas& canvas, double x, double y, std::string_view text, Colour colour,
                       double alpha) const {
     if (!valid()) return;
     const SpriteInfo& info = sprites_->at(strip_);
-    double pen = x;
-    bool first = true;
-    for (const char c : text) {
-        const int frame = frame_of(c);
-        if (frame < 0) continue;
-        const auto [left, right] = extent(frame);
-        if (!first) pen += separation_;
-        first = false;
+    lay_out(text, [&](int frame, double frame_left) {
         SpriteDraw d;
         d.sprite = strip_;
         d.frame = frame;
-        d.x = pen - left + info.origin_x;
+        d.x = x + frame_left + info.origin_x;
         d.y = y + info.origin_y;
         d.alpha = alpha;
         d.blend = colour;
         canvas.sprite(d);
-        pen += right - left;
-    }
+    });
 }
 
 }  // namespace quenbalo

@@ -28,6 +28,10 @@ class SpriteFont {
     // Glyph frame of a character, or -1 when the strip lacks it.
     int frame_of(char c) const;
     std::pair<double, double> extent(int frame) const;
+    // Walks the glyphs left to right, handing each frame and where its frame's left edge
+    // lands relative to the text's start; returns the text's width.
+    template <class Visit>
+    double lay_out(std::string_view text, Visit visit) const;
 
     const SpriteTable* sprites_ = nullptr;  // not owned
     SpriteId strip_ = kNoSprite;
