@@ -154,7 +154,7 @@ constexpr std::array kUsed{
     SpriteCase{"barra", 60, false, 0},
     SpriteCase{"iconos_comida", 13, false, 0},
     SpriteCase{"cara_enfadada", 1, false, 0},
-    SpriteCase{"dinero", 1, true, 0},
+    SpriteCase{"dinero", 1, true, 48},
     SpriteCase{"monedas", 1, false, 0},
 };
 
@@ -191,7 +191,12 @@ TEST_F(SpriteIndex, NumberedFamiliesResolve) {
         const std::string station = "comida" + std::to_string(d);
         ASSERT_TRUE(has(station)) << station;
         EXPECT_GE(sprites()[station]["frames"].size(), 3u) << station << " shows 3, 2, 1 portions";
-        EXPECT_TRUE(sprites()[station].contains("shape")) << station;
+        ASSERT_TRUE(sprites()[station].contains("shape")) << station;
+        const auto& box = sprites()[station]["shape"]["box"];
+        EXPECT_GE(std::min(box[2].get<double>() - box[0].get<double>(),
+                           box[3].get<double>() - box[1].get<double>()),
+                  48.0)
+            << station << ": tap target too small for a finger";
         EXPECT_TRUE(has(station + "_parpa")) << station << "_parpa";
         EXPECT_TRUE(has("comprar_comida" + std::to_string(d))) << "comprar_comida" << d;
         if (d >= 4) {

@@ -5,8 +5,9 @@ import math
 from style import (MINT, MINT_SHADE, OUTLINE, SUN, SUN_SHADE, THIN, WHITE, doc, ellipse, f, group,
                    path, rrect)
 
-NOTE_W, NOTE_H = 60, 40
-NOTE_ORIGIN = (30, 20)
+# 48 tall so the tap box is a full fingertip; the bills sit 4 units down in it.
+NOTE_W, NOTE_H = 60, 48
+NOTE_ORIGIN = (30, 24)
 COIN = 22
 COIN_ORIGIN = (11, 11)
 COIN_FRAMES = 6
@@ -45,7 +46,9 @@ def note():
                   "translate(6 10.5) rotate(4 23 12)")
     coin = ellipse(48, 27, 7, 5, SUN, THIN) + ellipse(48, 26.6, 4, 2.6, "none", 0,
                                                        f' stroke="{SUN_SHADE}" stroke-width="1.4"')
-    return doc(NOTE_W, NOTE_H, shadow + back + front + coin)
+    # a faint smudge on the table around the note, as wide and tall as the tap box
+    pool = ellipse(30, 24, 29.5, 24.5, OUTLINE, 0, ' opacity="0.07"')
+    return doc(NOTE_W, NOTE_H, pool + group(shadow + back + front + coin, "translate(0 4)"))
 
 
 def coin(frame):

@@ -1,10 +1,13 @@
 """Dish stations comida1..comida12 (frames: 3, 2, 1 portions on a platter) and their blinking
 empty markers comida1_parpa..comida12_parpa (frame 0 with the warning sign, frame 1 without)."""
 import dishes
-from style import CHROME, CHROME_SHADE, OUTLINE, RED, RED_SHADE, THIN, WHITE, doc, ellipse, path
+from style import (CHROME, CHROME_SHADE, OUTLINE, RED, RED_SHADE, THIN, WHITE, doc, ellipse, group,
+                   path)
 
-W, H = 56, 44
-ORIGIN = (28, 22)
+# 48 tall so the tap box is a full fingertip; the drawing sits 2 units down in it.
+W, H = 56, 48
+ORIGIN = (28, 24)
+DRAWING = "translate(0 2)"
 PORTION = 26
 # where the portions stand, back first so the front ones overlap them
 LAYOUT = {3: ((15, 1), (2, 13), (28, 13)), 2: ((2, 13), (28, 13)), 1: ((15, 13),)}
@@ -13,7 +16,7 @@ LAYOUT = {3: ((15, 1), (2, 13), (28, 13)), 2: ((2, 13), (28, 13)), 1: ((15, 13),
 def _halo():
     """A soft light pool under the platter: lifts the food off the counter and keeps the tap box
     the full station size whatever the dish's height."""
-    return ellipse(28, 23.5, 27.5, 20, WHITE, 0, ' opacity="0.45"')
+    return ellipse(28, 24, 27.5, 24.5, WHITE, 0, ' opacity="0.45"')
 
 
 def _platter():
@@ -24,10 +27,10 @@ def _platter():
 
 
 def station(dish, portions):
-    body = _halo() + _platter()
+    body = _platter()
     for x, y in LAYOUT[portions]:
         body += dishes.draw(dish, x, y, PORTION, THIN)
-    return doc(W, H, body)
+    return doc(W, H, _halo() + group(body, DRAWING))
 
 
 def _warning():
@@ -40,10 +43,10 @@ def _warning():
 
 
 def empty_marker(frame):
-    body = _halo() + _platter()
+    body = _platter()
     # a few crumbs so the platter reads as emptied, not as a bare prop
     for x, y in ((20, 34), (33, 35.5), (27, 36.5)):
         body += ellipse(x, y, 1.3, 0.9, OUTLINE, 0, ' opacity="0.35"')
     if frame == 0:
         body += _warning()
-    return doc(W, H, body)
+    return doc(W, H, _halo() + group(body, DRAWING))
