@@ -1,4 +1,5 @@
 """What the picture generators share when they write their SVGs and manifest entries."""
+import json
 import os
 
 
@@ -14,3 +15,14 @@ def svg_writer(folder, group):
 def sprite(name, frames, size, origin, shape):
     return {"name": name, "frames": frames, "size": list(size), "origin": list(origin),
             "shape": shape}
+
+
+def write_manifest(path, sprites):
+    """One sprite a line, so a change to one sprite reads as a one-line diff."""
+    lines = ['{"sprites": [']
+    for i, s in enumerate(sprites):
+        comma = "," if i + 1 < len(sprites) else ""
+        lines.append("  " + json.dumps(s) + comma)
+    lines.append("]}")
+    with open(path, "w") as fh:
+        fh.write("\n".join(lines) + "\n")

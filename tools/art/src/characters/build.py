@@ -73,13 +73,7 @@ def finale_sprites():
 
 def main():
     sprites = waitress_sprites() + customer_sprites() + seat_sprites() + finale_sprites()
-    lines = ['{"sprites": [']
-    for i, s in enumerate(sprites):
-        comma = "," if i + 1 < len(sprites) else ""
-        lines.append("  " + json.dumps(s) + comma)
-    lines.append("]}")
-    with open(MANIFEST, "w") as fh:
-        fh.write("\n".join(lines) + "\n")
+    manifest_kit.write_manifest(MANIFEST, sprites)
     print(f"characters: {len(sprites)} sprites")
 
 

@@ -77,13 +77,7 @@ def money_sprites():
 def main():
     sprites = (icon_sprites() + station_sprites() + card_sprites() + shop_sprites() +
                money_sprites())
-    lines = ['{"sprites": [']
-    for i, s in enumerate(sprites):
-        comma = "," if i + 1 < len(sprites) else ""
-        lines.append("  " + json.dumps(s) + comma)
-    lines.append("]}")
-    with open(MANIFEST, "w") as fh:
-        fh.write("\n".join(lines) + "\n")
+    manifest_kit.write_manifest(MANIFEST, sprites)
     print(f"food: {len(sprites)} sprites")
 
 
