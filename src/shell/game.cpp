@@ -4,6 +4,7 @@
 #include "shell/boot.hpp"
 #include "shell/decor.hpp"
 #include "shell/screen_cover.hpp"
+#include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 
@@ -13,6 +14,12 @@ void register_kinds(KindRegistry& kinds) {
     kinds.add_kind<ScreenCover>("fade_in");
     kinds.add_kind<ScreenUncover>("fade_out");
     kinds.add_kind<BackKey>("vk_back");
+    register_day_kinds(kinds);
+    register_customer_kinds(kinds);
+    register_counter_kinds(kinds);
+    register_shop_kinds(kinds);
+    register_menu_kinds(kinds);
+    register_ads_kinds(kinds);
 }
 
 std::unique_ptr<StateRecord> make_state() {
