@@ -26,7 +26,7 @@ double start_trip(World& world, const Trip& trip) {
         return 1;
     }
     const double facing = body->x >= trip.facing_x ? 1 : -1;
-    double steps = std::hypot(body->x - trip.ref_x, body->y - trip.ref_y) / kWalkUnitsPerStep;
+    double steps = std::hypot(body->x - trip.ref_x, body->y - trip.ref_y) * 60 / 450;
     if (steps == 0 && trip.zero_becomes_one) steps = 1;
     her->walk(trip.walk_sprite, facing, trip.dest_x, trip.dest_y, steps);
     world.set_alarm(trip.arrival, 0, steps);

@@ -7,8 +7,6 @@
 
 namespace quenbalo::game {
 
-inline constexpr double kWalkUnitsPerStep = 450.0 / 60.0;
-
 // The waitress as her tap targets see her; the kind itself lives with the counter.
 class Waitress {
   public:
