@@ -106,7 +106,7 @@ class WindowLoop {
                 case WindowInput::Type::Quit:
                     return false;
                 case WindowInput::Type::Tap:
-                    session_.world().queue_tap(input.x, input.y);
+                    session_.queue_tap(input.x, input.y);
                     break;
                 case WindowInput::Type::Back:
                     session_.world().queue_back();
@@ -133,8 +133,7 @@ class WindowLoop {
 
     void resume() {
         if (mixer_) mixer_->resume();
-        session_.world().post_async(
-            {AsyncEvent::Source::System, nlohmann::json{{"event_type", "onResume"}}});
+        session_.world().post_async(resume_message());
         clock_.reset(now_ns());  // time away is not owed
     }
 
