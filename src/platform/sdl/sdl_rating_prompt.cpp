@@ -19,7 +19,10 @@ void SdlRatingPrompt::show(const std::string& message, const std::string& accept
         SDL_MESSAGEBOX_INFORMATION,       window_,        "quenbalo", message.c_str(),
         static_cast<int>(buttons.size()), buttons.data(), nullptr};
     int chosen = kDecline;
-    if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == kAccept) SDL_OpenURL(url.c_str());
+    if (hold_) hold_->begin();
+    const bool answered = SDL_ShowMessageBox(&box, &chosen) == 0;
+    if (hold_) hold_->end();
+    if (answered && chosen == kAccept) SDL_OpenURL(url.c_str());
 }
 
 }  // namespace quenbalo::sdl
