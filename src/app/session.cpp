@@ -97,7 +97,7 @@ std::optional<std::string> Session::feed_script() {
                 break;
             }
             case InputEvent::Type::Back:
-                world_.queue_back();
+                queue_back();
                 break;
             case InputEvent::Type::Resume:
                 world_.post_async(resume_message());
@@ -109,6 +109,10 @@ std::optional<std::string> Session::feed_script() {
 
 void Session::queue_tap(double x, double y) {
     if (!ad_service_->take_tap(x, y)) world_.queue_tap(x, y);
+}
+
+void Session::queue_back() {
+    if (!ad_service_->take_back()) world_.queue_back();
 }
 
 void Session::step(Canvas& canvas) {

@@ -37,6 +37,8 @@ class Session {
     std::optional<std::string> feed_script();
     // A tap for the coming step; an ad service's overlay on screen takes it first.
     void queue_tap(double x, double y);
+    // The Back key for the coming step, with the same precedence.
+    void queue_back();
     // Runs one step drawn on `canvas`, then writes any dump asked for at it.
     void step(Canvas& canvas);
     // The game ended, or the step budget of --steps is spent.

@@ -114,7 +114,7 @@ class WindowLoop {
                     session_.queue_tap(input.x, input.y);
                     break;
                 case WindowInput::Type::Back:
-                    session_.world().queue_back();
+                    session_.queue_back();
                     break;
                 case WindowInput::Type::ToggleFullscreen:
                     window_.toggle_fullscreen();

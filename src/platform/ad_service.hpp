@@ -50,9 +50,10 @@ class AdService {
     void step();
 
     // A service that puts something on screen draws it over the game and
-    // takes the taps that land while it is there.
+    // takes the taps and the Back key while it is there.
     virtual void draw(Canvas& /*canvas*/) const {}
     virtual bool take_tap(double /*x*/, double /*y*/) { return false; }
+    virtual bool take_back() { return false; }
 
   protected:
     // Queues a report for the next step.

@@ -83,14 +83,29 @@ bool DemoAdService::take_tap(double x, double y) {
             }
             return true;
         case Overlay::AppOpen:
-            if (inside(kCloseCross, x, y) || inside(kContinue, x, y)) {
-                overlay_ = Overlay::None;
-                later(ad_report::kAppOpenDismissed);
-                later(ad_report::kAppOpenShown);
-            }
+            if (inside(kCloseCross, x, y) || inside(kContinue, x, y)) close_ad();
             return true;
     }
     return false;
+}
+
+bool DemoAdService::take_back() {
+    switch (overlay_) {
+        case Overlay::None:
+            return false;
+        case Overlay::ConsentForm:
+            return true;  // it waits for an answer
+        case Overlay::AppOpen:
+            close_ad();
+            return true;
+    }
+    return false;
+}
+
+void DemoAdService::close_ad() {
+    overlay_ = Overlay::None;
+    later(ad_report::kAppOpenDismissed);
+    later(ad_report::kAppOpenShown);
 }
 
 }  // namespace quenbalo

@@ -26,8 +26,10 @@ class DemoAdService final : public AdService {
 
     void draw(Canvas& canvas) const override;
     bool take_tap(double x, double y) override;
+    bool take_back() override;  // closes the ad; the form wants an answer
 
   private:
+    void close_ad();
     enum class Overlay { None, ConsentForm, AppOpen };
     enum class Answer { None, Consented, Refused };
 

@@ -35,6 +35,7 @@ TEST(DemoAdServiceTest, TheFormTakesEveryTapAndClosesOnlyOnItsAnswers) {
         EXPECT_EQ(d.service.consent_status(), 2);
         d.service.consent_form_show();
         EXPECT_TRUE(d.service.take_tap(20, 20));
+        EXPECT_TRUE(d.service.take_back()) << "Back does not reach the game under the form";
         EXPECT_EQ(d.step(), Reports{});
         EXPECT_TRUE(d.service.take_tap(c.x, c.y));
         EXPECT_EQ(d.step(), Reports{ad_report::kFormShown});
@@ -61,6 +62,13 @@ TEST(DemoAdServiceTest, AnAppOpenAdShowsOncePerLoadAndNeverOverAnother) {
     EXPECT_EQ(d.step(), (Reports{ad_report::kAppOpenDismissed, ad_report::kAppOpenShown}));
     d.service.app_open_show();
     EXPECT_EQ(d.step(), Reports{ad_report::kAppOpenShowFailed}) << "each load shows once";
+    d.service.app_open_load(0);
+    d.service.app_open_show();
+    EXPECT_TRUE(d.service.take_back());  // Back closes an ad, as on a phone
+    EXPECT_FALSE(d.service.ad_showing());
+    EXPECT_FALSE(d.service.take_back());
+    EXPECT_EQ(d.step(), (Reports{ad_report::kAppOpenLoaded, ad_report::kAppOpenDismissed,
+                                 ad_report::kAppOpenShown}));
 }
 
 }  // namespace
