@@ -20,7 +20,13 @@ std::optional<T> parse_number(std::string_view text) {
 std::string usage() {
     return "usage: quenbalo [--headless] [--steps N] [--seed S] [--save-dir DIR] [--input FILE]\n"
            "                [--trace FILE] [--dump-at STEP[,STEP...]] [--fullscreen] [--frames K]"
-           " [--help]\n";
+           "\n                [--ads offline|demo] [--help]\n";
+}
+
+std::string help() {
+    return usage() +
+           "  --ads demo  show the ad consent form and an app-open ad (on each return to the\n"
+           "              foreground) as overlays to dismiss; the default, offline, shows none\n";
 }
 
 Result<Options> parse_options(const std::vector<std::string_view>& args) {
@@ -58,6 +64,16 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
          [&](std::string_view v) -> std::optional<std::string> {
              if (v.empty()) return "--trace needs a file or -";
              o.trace = std::string(v);
+             return std::nullopt;
+         }},
+        {"--ads",
+         [&](std::string_view v) -> std::optional<std::string> {
+             if (v == "offline")
+                 o.ads = Options::AdsMode::Offline;
+             else if (v == "demo")
+                 o.ads = Options::AdsMode::Demo;
+             else
+                 return "--ads needs offline or demo, not \"" + std::string(v) + "\"";
              return std::nullopt;
          }},
         {"--dump-at",

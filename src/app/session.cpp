@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/demo_ad_service.hpp"
+#include "platform/offline_ad_service.hpp"
 #include "shell/game.hpp"
 
 namespace quenbalo {
@@ -19,6 +21,13 @@ std::filesystem::path default_save_dir() {
     return std::filesystem::current_path();
 }
 
+namespace {
+std::unique_ptr<AdService> make_ad_service(Options::AdsMode mode, const SpriteTable& sprites) {
+    if (mode == Options::AdsMode::Demo) return std::make_unique<DemoAdService>(sprites);
+    return std::make_unique<OfflineAdService>();
+}
+}  // namespace
+
 Session::Session(const Options& options, const Assets& assets, Backend backend,
                  std::ostream* trace_out, std::vector<InputEvent> script)
     : options_(options),
@@ -27,8 +36,8 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
       audio_(assets.sounds, backend_.audio, trace_),
       save_(options.save_dir ? *options.save_dir : default_save_dir(), trace_, log_),
       random_(options.seed),
-      ad_service_([this](AsyncEvent e) { world_.post_async(std::move(e)); }),
-      ads_(ad_service_, trace_),
+      ad_service_(make_ad_service(options.ads, assets.sprites)),
+      ads_(*ad_service_, trace_),
       rating_(backend_.rating, trace_),
       world_(assets.sprites, assets.rooms, kinds_,
              Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device},
@@ -37,6 +46,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     trace_.attach(options.dumps_only ? nullptr : trace_out);
     dumps_.attach(trace_out);
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
+    ad_service_->set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     if (const char* warp = std::getenv("QUENBALO_WARP"); warp != nullptr) {
@@ -74,7 +84,7 @@ std::optional<std::string> Session::feed_script() {
         if (e.step < now) continue;  // its step went by before the room could take it
         switch (e.type) {
             case InputEvent::Type::TapAt:
-                world_.queue_tap(e.x, e.y);
+                queue_tap(e.x, e.y);
                 break;
             case InputEvent::Type::TapKind: {
                 const Entity* target = world_.first(e.kind);
@@ -82,20 +92,27 @@ std::optional<std::string> Session::feed_script() {
                     return "input line " + std::to_string(e.line) + ": no " + e.kind +
                            " exists at step " + std::to_string(now);
                 const auto box = target->bbox();
-                world_.queue_tap(box ? (box->left + box->right) / 2 : target->x,
-                                 box ? (box->top + box->bottom) / 2 : target->y);
+                queue_tap(box ? (box->left + box->right) / 2 : target->x,
+                          box ? (box->top + box->bottom) / 2 : target->y);
                 break;
             }
             case InputEvent::Type::Back:
-                world_.queue_back();
+                queue_back();
                 break;
             case InputEvent::Type::Resume:
-                world_.post_async(
-                    {AsyncEvent::Source::System, nlohmann::json{{"event_type", "onResume"}}});
+                world_.post_async(resume_message());
                 break;
         }
     }
     return std::nullopt;
+}
+
+void Session::queue_tap(double x, double y) {
+    if (!ad_service_->take_tap(x, y)) world_.queue_tap(x, y);
+}
+
+void Session::queue_back() {
+    if (!ad_service_->take_back()) world_.queue_back();
 }
 
 void Session::step(Canvas& canvas) {
@@ -103,8 +120,9 @@ void Session::step(Canvas& canvas) {
     const std::int64_t room_step = world_.room_step();
     const bool room_starts = step == 0 || room_step == 0;
     world_.step(canvas);
+    ad_service_->draw(canvas);  // over everything the game drew
     backend_.audio.step();
-    ad_service_.step();
+    ad_service_->step();
     if (options_.dump_at.contains(step)) {
         auto state = world_.dump();
         // A room that started this step counts from 0.

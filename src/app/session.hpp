@@ -9,8 +9,8 @@
 
 #include "app/input_script.hpp"
 #include "app/options.hpp"
+#include "platform/ad_service.hpp"
 #include "platform/assets.hpp"
-#include "platform/local_ad_service.hpp"
 #include "platform/world.hpp"
 
 namespace quenbalo {
@@ -35,6 +35,10 @@ class Session {
     // Queues the scripted input due in the coming step. An error names a
     // `tap KIND` whose kind has no entity now.
     std::optional<std::string> feed_script();
+    // A tap for the coming step; an ad service's overlay on screen takes it first.
+    void queue_tap(double x, double y);
+    // The Back key for the coming step, with the same precedence.
+    void queue_back();
     // Runs one step drawn on `canvas`, then writes any dump asked for at it.
     void step(Canvas& canvas);
     // The game ended, or the step budget of --steps is spent.
@@ -55,7 +59,7 @@ class Session {
     Audio audio_;
     SaveStore save_;
     Random random_;
-    LocalAdService ad_service_;
+    std::unique_ptr<AdService> ad_service_;
     Ads ads_;
     Rating rating_;
     KindRegistry kinds_;

@@ -10,6 +10,7 @@
 #include "platform/headless/headless_audio.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
 #include "platform/sdl/lifecycle.hpp"
+#include "platform/sdl/loop_hold.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
@@ -48,6 +49,9 @@ class WindowLoop {
           save_dir_(std::move(save_dir)),
           err_(err) {}
 
+    // For dialogs that block the loop.
+    LoopHold& hold() { return hold_; }
+
     // Until the game ends, the step budget is spent or the window closes.
     int run() {
         clock_.reset(now_ns());
@@ -62,7 +66,8 @@ class WindowLoop {
                 SDL_Delay(static_cast<Uint32>(clock_.until_next(now_ns()) / 1'000'000));
                 continue;
             }
-            for (int i = 0; i < due; ++i)
+            const int holds = hold_.ended();
+            for (int i = 0; i < due && hold_.ended() == holds; ++i)
                 if (const auto code = step()) return *code;
             present();
         }
@@ -106,10 +111,10 @@ class WindowLoop {
                 case WindowInput::Type::Quit:
                     return false;
                 case WindowInput::Type::Tap:
-                    session_.world().queue_tap(input.x, input.y);
+                    session_.queue_tap(input.x, input.y);
                     break;
                 case WindowInput::Type::Back:
-                    session_.world().queue_back();
+                    session_.queue_back();
                     break;
                 case WindowInput::Type::ToggleFullscreen:
                     window_.toggle_fullscreen();
@@ -133,8 +138,7 @@ class WindowLoop {
 
     void resume() {
         if (mixer_) mixer_->resume();
-        session_.world().post_async(
-            {AsyncEvent::Source::System, nlohmann::json{{"event_type", "onResume"}}});
+        session_.world().post_async(resume_message());
         clock_.reset(now_ns());  // time away is not owed
     }
 
@@ -189,6 +193,15 @@ class WindowLoop {
     std::ostream& err_;
     FixedStepClock clock_{kStepsPerSecond, kMostStepsPerFrame};
     Lifecycle lifecycle_;
+    LoopHold hold_{clock_,
+                   {now_ns,
+                    [this] {
+                        if (mixer_) mixer_->pause();
+                    },
+                    [this] {
+                        if (mixer_) mixer_->resume();
+                    },
+                    [this] { return lifecycle_.paused(); }}};
 };
 
 }  // namespace
@@ -250,6 +263,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     window->show();
     WindowLoop loop(*window, canvas, **session, mixer.audio.get(), std::move(shot_at),
                     options.save_dir ? *options.save_dir : default_save_dir(), err);
+    rating.set_hold(&loop.hold());
     return options.frames ? loop.run_frames(*options.frames, out) : loop.run();
 }
 

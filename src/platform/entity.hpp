@@ -53,6 +53,9 @@ class Entity {
     int depth = 0;     // higher depth draws first, lower lands on top
     bool visible = true;
     double hspeed = 0, vspeed = 0, gravity = 0;  // gravity pulls down (+y)
+    // Belongs to the app rather than a room: room changes and a room-wide
+    // deactivate_all() leave it alone.
+    bool persistent = false;
 
     // Alarms: set to N during step S fires in step S + N; values <= 0 cancel.
     // A fractional N counts as the next whole step.

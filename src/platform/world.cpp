@@ -17,7 +17,7 @@ World::World(const SpriteTable& sprites, const RoomTable& rooms, const KindRegis
 
 World::~World() {
     services_.trace.set_clock({});
-    clear_room();
+    clear_room(true);
     graveyard_.clear();
 }
 
@@ -128,7 +128,7 @@ std::int64_t World::id_of(Handle h) const {
 
 void World::deactivate_all() {
     for (const Handle& h : order_)
-        if (Entity* e = resolve(h)) e->active_ = false;
+        if (Entity* e = resolve(h); e != nullptr && !e->persistent) e->active_ = false;
 }
 
 void World::reactivate(std::string_view kind) {
@@ -169,9 +169,9 @@ const std::string& World::room_name() const {
     return room != nullptr ? room->name : none;
 }
 
-void World::clear_room() {
+void World::clear_room(bool everything) {
     for (const Handle& h : order_)
-        if (Entity* e = resolve(h)) kill(*e);
+        if (Entity* e = resolve(h); e != nullptr && (everything || !e->persistent)) kill(*e);
     compact();
     particles_.clear();
 }
@@ -182,8 +182,11 @@ void World::start_room() {
     const RoomDef* room = rooms_.find(room_);
     trace().emit("room", {{"name", room != nullptr ? room->name : ""}, {"number", room_}});
     if (room == nullptr) return;
-    for (const Placement& p : room->entities)
+    for (const Placement& p : room->entities) {
+        // A room that comes round again does not duplicate what outlived it.
+        if (const Entity* kept = first(p.kind); kept != nullptr && kept->persistent) continue;
         create(p.kind, p.x, p.y);
+    }
 }
 
 void World::step(Canvas& canvas) {

@@ -26,7 +26,7 @@ namespace quenbalo {
 //  5 motion, paths, animation frames, timelines, particles;
 //  6 drawing: by depth (higher first), then the end-of-draw pass, then particles;
 //  7 a room change asked for during the step takes effect: the old room's entities
-//    go and the new room starts on the next step.
+//    go (persistent ones stay) and the new room starts on the next step.
 // Inactive entities run nothing, draw nothing and take no taps.
 class World {
   public:
@@ -107,7 +107,7 @@ class World {
     std::vector<Handle> snapshot() const { return order_; }
     const std::string* intern(std::string_view kind);
     void start_room();
-    void clear_room();
+    void clear_room(bool everything = false);  // persistent entities stay unless everything
     void compact();
     void kill(Entity& e);
     void draw(Canvas& canvas);
