@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/world.hpp"
+
+namespace quenbalo::game {
+
+// Sound cues the seats and coins ask for (alarms of the `sound` entity).
+enum Cue : int {
+    kCueHey = 1,
+    kCueHello = 2,
+    kCueCoin = 5,
+    kCueThankyou = 6,
+    kCueSorry = 8,
+    kCueByeChica = 9,
+    kCueByeChico = 10,
+};
+
+inline void request_cue(const World& world, int cue, double countdown) {
+    if (Entity* sound = world.first("sound")) sound->set_alarm(cue, countdown);
+}
+
+// Customers, bubbles and notes ignore taps while a panel or an opening banner is up.
+inline bool input_locked(const World& world) {
+    for (const char* kind :
+         {"cartel_comprar", "level_completed", "level_failed", "cartel_day", "lets_go"})
+        if (world.exists(kind)) return true;
+    return false;
+}
+
+inline bool day_ended(const World& world) {
+    return world.exists("level_completed") || world.exists("level_failed");
+}
+
+}  // namespace quenbalo::game
