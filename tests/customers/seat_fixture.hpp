@@ -109,11 +109,12 @@ class SeatWorld : public GameWorld {
     Entity* get(const std::string& kind) const { return world->first(kind); }
     static std::string cliente(int n) { return "cliente" + std::to_string(n); }
 
-    // The scheduler's wake-up: the customer arrives in the next step.
+    // The scheduler's wake-up, as if set during the last step: the customer has
+    // arrived once this returns.
     void seat(int n) {
         state().mesa[static_cast<std::size_t>(n)] = 1;
         get(cliente(n))->set_alarm(1, 1);
-        run();
+        run(2);
     }
     // Seats a customer and runs until its order is up.
     void seat_with_order(int n) {
