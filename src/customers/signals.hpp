@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/world.hpp"
+#include "shell/waitress_trip.hpp"  // input_locked
 
 namespace quenbalo::game {
 
@@ -17,14 +18,6 @@ enum Cue : int {
 
 inline void request_cue(const World& world, int cue, double countdown) {
     if (Entity* sound = world.first("sound")) sound->set_alarm(cue, countdown);
-}
-
-// Customers, bubbles and notes ignore taps while a panel or an opening banner is up.
-inline bool input_locked(const World& world) {
-    for (const char* kind :
-         {"cartel_comprar", "level_completed", "level_failed", "cartel_day", "lets_go"})
-        if (world.exists(kind)) return true;
-    return false;
 }
 
 inline bool day_ended(const World& world) {

@@ -86,8 +86,11 @@ TEST(Payment, TwoChainsRunSideBySideAndShowOneLandingTextAtATime) {
     }
     EXPECT_EQ(w.state().nuevos_puntos, 150 + 210);
     EXPECT_EQ(most_texts, 1);
-    for (const SeatLog::Points& p : w.log.points)
-        if (p.kind == "puntos_subiendo2") EXPECT_TRUE(p.value == 150 || p.value == 210);
+    for (const SeatLog::Points& p : w.log.points) {
+        if (p.kind == "puntos_subiendo2") {
+            EXPECT_TRUE(p.value == 150 || p.value == 210) << "a note's whole worth";
+        }
+    }
 }
 
 TEST(Payment, CoinsLandingUnderTheDayFailedPanelPayNothing) {
