@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "customers/signals.hpp"
 #include "seat_fixture.hpp"
@@ -162,6 +164,28 @@ TEST(Serve, ArrivalAfterTheCustomerLeftKeepsTheCountRight) {
         w.run(400);
         expect_count_matches_seats(w, "later");
     }
+}
+
+std::vector<std::int64_t> plop_steps(const SeatWorld& w) {
+    std::vector<std::int64_t> steps;
+    std::istringstream lines(w.trace_lines());
+    for (std::string line; std::getline(lines, line);) {
+        const auto e = nlohmann::json::parse(line);
+        if (e["event"] == "sound" && e["name"] == "plop") steps.push_back(e["step"]);
+    }
+    return steps;
+}
+
+TEST(Serve, WrongServeBeforeTheIconsPopLetsThePlopsPlayOnAndTheIconsStayHidden) {
+    SeatWorld w;
+    w.seat_with_order(2);
+    const std::int64_t shown = w.world->now() - 1;
+    w.state().servido = {41, 37, 31};
+    w.get("cliente2")->set_alarm(0, 2);  // she is already there
+    w.run(60);
+    EXPECT_EQ(plop_steps(w), (std::vector<std::int64_t>{shown + 13, shown + 28, shown + 43}));
+    for (const char* icon : {"p21", "p22", "p23"})
+        EXPECT_FALSE(w.get(icon)->visible) << icon;
 }
 
 }  // namespace
