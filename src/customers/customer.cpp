@@ -27,10 +27,6 @@ std::shared_ptr<const Timeline> blink_timeline() {
     return timeline;
 }
 
-Entity* named(const World& world, std::string_view kind) {
-    return world.first(kind);
-}
-
 void show(Entity* e, bool on) {
     if (e != nullptr) e->visible = on;
 }
@@ -85,12 +81,12 @@ void Customer::arrive() {
 
 void Customer::show_order() {
     const Seat& s = seat(seat_);
-    if (Entity* bubble = named(world(), s.bubble)) {
+    if (Entity* bubble = world().first(s.bubble)) {
         bubble->visible = true;
         bubble->tween_scale(0.85, 1, 30, tween::Curve::ElasticOut);
     }
     vel = world().random().range(2400, 3000);
-    if (Entity* bar = named(world(), s.bar)) {
+    if (Entity* bar = world().first(s.bar)) {
         bar->visible = true;
         bar->frame = 0;
         bar->image_speed = 60.0 / vel;
@@ -106,7 +102,7 @@ void Customer::show_order() {
     }
 
     for (std::size_t k = 0; k < s.icons.size(); ++k) {
-        Entity* icon = named(world(), s.icons[k]);
+        Entity* icon = world().first(s.icons[k]);
         if (icon == nullptr) continue;
         icon->image_speed = 0;
         icon->frame = menu[k];
@@ -125,13 +121,13 @@ void Customer::leave() {
     seated_ = false;
     set_alarm(2, -1);
     const Seat& s = seat(seat_);
-    show(named(world(), s.bubble), false);
-    if (Entity* bar = named(world(), s.bar)) {
+    show(world().first(s.bubble), false);
+    if (Entity* bar = world().first(s.bar)) {
         bar->visible = false;
         bar->image_speed = 0;
     }
     for (const std::string_view icon : s.icons)
-        show(named(world(), icon), false);
+        show(world().first(icon), false);
 
     GameState& g = gs();
     --g.clientes_sentados;
@@ -166,7 +162,7 @@ void Customer::serve_correct() {
     GameState& g = gs();
     g.coca[static_cast<std::size_t>(seat_)] = order_has_drink(g, seat_);
     for (const char* icon : {"servido0", "servido1", "servido2"})
-        show(named(world(), icon), false);
+        show(world().first(icon), false);
     g.servido.fill(kEmptySlot);
     set_alarm(3, 45);
     request_cue(world(), kCueThankyou, 1);
