@@ -51,13 +51,6 @@ std::vector<DecorLook> decor_looks() {
         std::vector<std::string> n;
         for (int i = 1; i <= 12; ++i)
             n.push_back("comida" + std::to_string(i));
-        for (int t = 0; t < 5; ++t) {
-            n.push_back("cliente" + std::to_string(t));
-            n.push_back("bocadillo" + std::to_string(t));
-            n.push_back("barra" + std::to_string(t));
-            for (int k = 1; k <= 3; ++k)
-                n.push_back({'p', static_cast<char>('0' + t), static_cast<char>('0' + k)});
-        }
         for (int s = 0; s < 3; ++s)
             n.push_back("servido" + std::to_string(s));
         return n;
@@ -67,12 +60,6 @@ std::vector<DecorLook> decor_looks() {
         if (name.starts_with("comida")) {
             const bool early = name == "comida1" || name == "comida2" || name == "comida3";
             looks.push_back({kind, kind, 10, early, 0});
-        } else if (name.starts_with("cliente")) {
-            looks.push_back({kind, "cliente_look0", 1, false, 0});
-        } else if (name.starts_with("bocadillo")) {
-            looks.push_back({kind, "bocadillo", 0, false, 0});
-        } else if (name.starts_with("barra")) {
-            looks.push_back({kind, "barra", 0, false, 0});
         } else {
             looks.push_back({kind, "iconos_comida", -1, false, 0});
         }
