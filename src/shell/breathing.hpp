@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -20,7 +21,8 @@ struct Breathing {
     double vel = 0;
 
     void step(Entity& e, double ramp) {
-        if (vel < kTopSpeed) vel += ramp;
+        // Held at the top speed exactly: summing the ramp in floating point would overshoot it.
+        if (vel < kTopSpeed) vel = std::min(vel + ramp, kTopSpeed);
         e.yscale = 1 + std::sin(dir_alto) / 10;
         dir_alto = advance(dir_alto);
         e.xscale = 1 + std::cos(dir_ancho) / 16;
