@@ -1,5 +1,6 @@
 #include "day/final_screen.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -63,12 +64,20 @@ void BilleteClaro::create() {
     set_sprite("billete_claro");
     depth = kBanknoteDepth;
     y = kStartY;
+    last_x_ = x;
     set_alarm(0, world().random().range(0, kLatestStart));
 }
 
 void BilleteClaro::alarm(int n) {
     if (n != 0) return;
     path_start(flutter(), world().random().real_range(kSlowest, kFastest), true);
+}
+
+// Leans into its sideways drift, as paper does.
+void BilleteClaro::step() {
+    constexpr double kLeanPerUnit = 6, kMostLean = 25;  // degrees
+    angle = std::clamp(-(x - last_x_) * kLeanPerUnit, -kMostLean, kMostLean);
+    last_x_ = x;
 }
 
 std::shared_ptr<const Path> BilleteClaro::flutter() {

@@ -46,9 +46,13 @@ class BilleteClaro final : public GameEntity {
     static constexpr double kSlowest = 2, kFastest = 5;  // units a step
     void create() override;
     void alarm(int n) override;
+    void step() override;
     // The flutter, relative to the start point: a sway from side to side as it falls
     // past the bottom edge.
     static std::shared_ptr<const Path> flutter();
+
+  private:
+    double last_x_ = 0;  // to lean into each sway
 };
 
 // `btn_menu2`: straight back to the menu.
