@@ -82,17 +82,14 @@ void BilleteClaro::step() {
 
 std::shared_ptr<const Path> BilleteClaro::flutter() {
     // Three full sways over a 660-unit drop: from 100 above the room to 80 below it.
-    static const std::shared_ptr<const Path> path = [] {
-        constexpr int kPoints = 48;
-        constexpr double kDrop = 660, kSway = 36, kSways = 3;
-        Path p;
-        for (int i = 0; i <= kPoints; ++i) {
-            const double t = static_cast<double>(i) / kPoints;
-            p.points.push_back({kSway * std::sin(2 * std::numbers::pi * kSways * t), kDrop * t});
-        }
-        return std::make_shared<const Path>(std::move(p));
-    }();
-    return path;
+    constexpr int kPoints = 48;
+    constexpr double kDrop = 660, kSway = 36, kSways = 3;
+    auto p = std::make_shared<Path>();
+    for (int i = 0; i <= kPoints; ++i) {
+        const double t = static_cast<double>(i) / kPoints;
+        p->points.push_back({kSway * std::sin(2 * std::numbers::pi * kSways * t), kDrop * t});
+    }
+    return p;
 }
 
 void BtnMenu2::create() {
