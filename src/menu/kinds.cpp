@@ -1,7 +1,19 @@
+#include "menu/btn_play.hpp"
+#include "menu/day_selector.hpp"
+#include "menu/menu_buttons.hpp"
+#include "menu/titulo.hpp"
 #include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 
-void register_menu_kinds(KindRegistry& /*kinds*/) {}
+void register_menu_kinds(KindRegistry& kinds) {
+    // Main menu.
+    kinds.add_kind<Titulo>("titulo");
+    kinds.add_kind<BtnPlay>("btn_play");
+    kinds.add_kind<BtnExit>("btn_exit");
+    kinds.add_kind<ClickOnlyButton>("btn_achievements");
+    kinds.add_kind<ClickOnlyButton>("btn_leaderboard");
+    kinds.add_kind<DaySelector>("cambiar_dia_desde_menu");
+}
 
 }  // namespace quenbalo::game

@@ -21,16 +21,9 @@ std::vector<DecorLook> decor_looks() {
         {"mostrador", "mostrador", 500, true, 0},
         {"reloj", "reloj", 5, true, 0},
         // Not built yet: shown as their pictures until their behaviour lands.
-        {"titulo", "titulo", 0, true, 0},
-        {"btn_play", "btn_play", 0, true, 0},
-        {"cambiar_dia_desde_menu", "cambiar_dia_desde_menu", 0, true, 0},
-        {"btn_achievements", "btn_achievements", 0, true, 0},
-        {"btn_leaderboard", "btn_leaderboard", 0, true, 0},
-        {"btn_exit", "btn_exit", 0, true, 0},
         {"btn_musica", "btn_musica", -10, true, 0},
         {"sound", nullptr, 0, true, 0},
         {"init_level", nullptr, 0, true, 0},
-        {"init_room_new_recipe", nullptr, 0, true, 0},
         {"comida0", "comida0", 10, false, 0},
         {"maquina_bebidas", "maquina_bebidas", 10, true, 0},
         {"basura", "basura", 10, true, 0},
@@ -42,10 +35,6 @@ std::vector<DecorLook> decor_looks() {
         {"aguja_reloj", "aguja_reloj", 4, true, 0},
         {"cartel_day", "cartel_day", -20, true, 0},
         {"btn_pausa", "btn_pausa", -10, true, 0},
-        {"billete_claro", "billete_claro", 900, true, 0},
-        {"cartel_game_completed", "cartel_game_completed", -5, true, 0},
-        {"final_chica_saltando", "final_chica_saltando", -6, true, 0.25},
-        {"btn_menu2", "btn_menu2", -10, true, 0},
     };
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;

@@ -64,6 +64,7 @@ MENU = {
     "btn_musica": (50, 432),
 }
 FINAL = {
-    "billetes": [70, 190, 300, 560, 680, 800],
+    # Banknotes shower over the whole width; each waits its own random time before it falls.
+    "billetes": [40, 125, 210, 300, 385, 470, 555, 640, 725, 810],
     "chica": (748, 464), "btn_menu2": (66, 424),
 }
