@@ -73,7 +73,7 @@ TEST(DaySetupTest, SeatLimitGrowsWithTheRun) {
 
 TEST(ArrivalTest, FirstCustomerIsWokenBetween180And390StepsIn) {
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
-        DayWorld d(1, true);
+        DayWorld d(1, Seats::StandIn);
         d.world->random().seed(seed);
         d.enter();
         d.run_until([&] { return !d.wakes.empty(); }, 500);
@@ -98,7 +98,7 @@ void run_checking_invariant(DayWorld& d, int steps, int limit) {
 }
 
 TEST(ArrivalTest, AFullDayOneWaitsForSomeoneToLeave) {
-    DayWorld d(1, true);
+    DayWorld d(1, Seats::StandIn);
     d.run(400);
     run_checking_invariant(d, 1600, 2);
     ASSERT_EQ(d.state().clientes_sentados, 2);
@@ -116,7 +116,7 @@ TEST(ArrivalTest, AFullDayOneWaitsForSomeoneToLeave) {
 }
 
 TEST(ArrivalTest, LateDaysFillAllFiveTables) {
-    DayWorld d(16, true);
+    DayWorld d(16, Seats::StandIn);
     d.run(400);
     run_checking_invariant(d, 2800, 5);
     EXPECT_EQ(taken_tables(d.state()), 5);
@@ -126,7 +126,7 @@ TEST(ArrivalTest, LateDaysFillAllFiveTables) {
 TEST(ArrivalTest, TablesTakenWithoutTheirSeatNeverHangTheScheduler) {
     // Picture-only seats never take their table; the scheduler must not spin once
     // every table is marked taken.
-    DayWorld d(16);
+    DayWorld d(16, Seats::Inert);
     d.run(3500);
     EXPECT_EQ(taken_tables(d.state()), 5);
     EXPECT_EQ(d.state().clientes_sentados, 0);
@@ -135,7 +135,7 @@ TEST(ArrivalTest, TablesTakenWithoutTheirSeatNeverHangTheScheduler) {
 
 TEST(ArrivalTest, NoCustomerArrivesOnceTheDayHasEnded) {
     for (const char* panel : {"level_failed", "level_completed"}) {
-        DayWorld d(1, true);
+        DayWorld d(1, Seats::StandIn);
         d.run(100);  // the first attempt is armed, not yet due
         d.world->create(panel, 1054, 240);
         EXPECT_EQ(d.first("init_level")->alarm_value(0), -1) << panel;

@@ -32,14 +32,21 @@ struct SeatStandIn final : game::GameEntity {
 // Any kind a test needs present and otherwise inert (the restock panel, say).
 struct Inert final : Entity {};
 
+// Who sits at the tables: the game's own seats, stand-ins that take their table when
+// woken, or seats that never wake (so no customer disturbs a test).
+enum class Seats { Real, StandIn, Inert };
+
 // The restaurant on a chosen day: built in the boot room, then the room's step 0 has run.
 class DayWorld : public GameWorld {
   public:
-    explicit DayWorld(int day = 1, bool seat_stand_ins = false) : GameWorld(0) {
-        if (seat_stand_ins)
-            for (int t = 0; t < 5; ++t)
-                kinds.add("cliente" + std::to_string(t),
-                          [this, t] { return std::make_unique<SeatStandIn>(&wakes, t); });
+    explicit DayWorld(int day = 1, Seats seats = Seats::Real) : GameWorld(0) {
+        for (int t = 0; t < 5; ++t) {
+            const std::string kind = "cliente" + std::to_string(t);
+            if (seats == Seats::StandIn)
+                kinds.add(kind, [this, t] { return std::make_unique<SeatStandIn>(&wakes, t); });
+            else if (seats == Seats::Inert)
+                kinds.add(kind, [] { return std::make_unique<Inert>(); });
+        }
         kinds.add("cartel_comprar", [] { return std::make_unique<Inert>(); });
         state().nivel = day;
         enter();

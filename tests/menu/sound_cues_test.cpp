@@ -11,7 +11,7 @@ using game::request_cue;
 
 // The restaurant after its opening, with its cue entity.
 struct Cues : DayWorld {
-    explicit Cues(int day = 1) : DayWorld(day) { run(200); }
+    explicit Cues(int day = 1) : DayWorld(day, Seats::Inert) { run(200); }
     std::size_t plays(const char* name) const { return sounds("play", name).size(); }
 };
 
