@@ -1,6 +1,8 @@
 #include "menu/btn_play.hpp"
 #include "menu/day_selector.hpp"
 #include "menu/menu_buttons.hpp"
+#include "menu/music_button.hpp"
+#include "menu/sound_cues.hpp"
 #include "menu/titulo.hpp"
 #include "shell/subsystems.hpp"
 
@@ -14,6 +16,8 @@ void register_menu_kinds(KindRegistry& kinds) {
     kinds.add_kind<ClickOnlyButton>("btn_achievements");
     kinds.add_kind<ClickOnlyButton>("btn_leaderboard");
     kinds.add_kind<DaySelector>("cambiar_dia_desde_menu");
+    kinds.add_kind<SoundCues>("sound");
+    kinds.add_kind<MusicButton>("btn_musica");
 }
 
 }  // namespace quenbalo::game

@@ -15,25 +15,16 @@ std::vector<DecorLook> decor_looks() {
     std::vector<DecorLook> looks{
         {"fondo_boot", "fondo_boot", kBack, true, 0},
         {"fondo_menu", "fondo_menu", kBack, true, 0},
-        {"fondo_juego", "fondo_juego", kBack, true, 0},
         {"fondo_new_recipe", "fondo_new_recipe", kBack, true, 0},
         {"fondo_final", "fondo_final", kBack, true, 0},
         {"mostrador", "mostrador", 500, true, 0},
         {"reloj", "reloj", 5, true, 0},
         // Not built yet: shown as their pictures until their behaviour lands.
-        {"btn_musica", "btn_musica", -10, true, 0},
-        {"sound", nullptr, 0, true, 0},
-        {"init_level", nullptr, 0, true, 0},
         {"comida0", "comida0", 10, false, 0},
         {"maquina_bebidas", "maquina_bebidas", 10, true, 0},
         {"basura", "basura", 10, true, 0},
         {"telefono", "telefono", -10, true, 0},
         {"camarera", "camarera_parada", 0, true, 0.33},
-        {"label_score", "label_score", -5, true, 0},
-        {"label_day", "label_day", -5, true, 0},
-        {"label_goal", "label_goal", -5, true, 0},
-        {"aguja_reloj", "aguja_reloj", 4, true, 0},
-        {"cartel_day", "cartel_day", -20, true, 0},
         {"btn_pausa", "btn_pausa", -10, true, 0},
     };
     static const std::vector<std::string> names = [] {

@@ -22,7 +22,7 @@ MACHINE = (48, 295)        # its x + 75 = 123 is where the waitress uses it
 PICKUP = (123, 256)        # the drink glass in the machine's niche (props.NICHE)
 BASURA = (822, 404)
 TELEFONO = (46, 38)
-RELOJ = (386, 34)
+RELOJ = (427, 34)      # centred over the day banner
 BTN_PAUSA = (824, 32)
 BTN_MUSICA = (46, 112)
 LABEL_Y = 458
