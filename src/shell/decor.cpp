@@ -31,11 +31,7 @@ std::vector<DecorLook> decor_looks() {
         {"sound", nullptr, 0, true, 0},
         {"init_level", nullptr, 0, true, 0},
         {"init_room_new_recipe", nullptr, 0, true, 0},
-        {"comida0", "comida0", 10, false, 0},
-        {"maquina_bebidas", "maquina_bebidas", 10, true, 0},
-        {"basura", "basura", 10, true, 0},
         {"telefono", "telefono", -10, true, 0},
-        {"camarera", "camarera_parada", 0, true, 0.33},
         {"label_score", "label_score", -5, true, 0},
         {"label_day", "label_day", -5, true, 0},
         {"label_goal", "label_goal", -5, true, 0},
@@ -49,8 +45,6 @@ std::vector<DecorLook> decor_looks() {
     };
     static const std::vector<std::string> names = [] {
         std::vector<std::string> n;
-        for (int i = 1; i <= 12; ++i)
-            n.push_back("comida" + std::to_string(i));
         for (int t = 0; t < 5; ++t) {
             n.push_back("cliente" + std::to_string(t));
             n.push_back("bocadillo" + std::to_string(t));
@@ -58,16 +52,11 @@ std::vector<DecorLook> decor_looks() {
             for (int k = 1; k <= 3; ++k)
                 n.push_back({'p', static_cast<char>('0' + t), static_cast<char>('0' + k)});
         }
-        for (int s = 0; s < 3; ++s)
-            n.push_back("servido" + std::to_string(s));
         return n;
     }();
     for (const std::string& name : names) {
         const char* kind = name.c_str();
-        if (name.starts_with("comida")) {
-            const bool early = name == "comida1" || name == "comida2" || name == "comida3";
-            looks.push_back({kind, kind, 10, early, 0});
-        } else if (name.starts_with("cliente")) {
+        if (name.starts_with("cliente")) {
             looks.push_back({kind, "cliente_look0", 1, false, 0});
         } else if (name.starts_with("bocadillo")) {
             looks.push_back({kind, "bocadillo", 0, false, 0});
