@@ -58,6 +58,13 @@ class CounterWorld {
         her().x = x;
         her().y = y;
     }
+    // One of an entity's own fields, as a state dump shows it.
+    static int field(const Entity& e, const char* name) {
+        nlohmann::json out;
+        e.dump_fields(out);
+        return out.value(name, -1);
+    }
+    std::size_t world_count(const std::string& kind) { return g.world->all(kind).size(); }
     int alarm(const std::string& kind, int n) { return at(kind).alarm_value(n); }
     game::GameState& gs() { return g.state(); }
     void run(int steps = 1) { g.run(steps); }
