@@ -138,8 +138,9 @@ def aguja():
 
 def sprites():
     return [
+        # The lamps' tips stay out of the tap box, clear of the music button above.
         dict(name="maquina_bebidas", group="scene", size=[MACH_W, MACH_H], origin=list(MACH_ORIGIN),
-             shape="rect", frames=[machine()]),
+             shape="rect", box=[0.5, 4, MACH_W - 0.5, 209], frames=[machine()]),
         dict(name="comida0", group="scene", size=[GLASS_W, GLASS_H], origin=list(GLASS_ORIGIN),
              shape="rect", frames=[glass()]),
         dict(name="basura", group="scene", size=[56, 80], origin=[28, 80], shape="rect",
