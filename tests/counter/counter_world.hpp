@@ -53,6 +53,10 @@ class CounterWorld {
         g.world->queue_tap((box->left + box->right) / 2, (box->top + box->bottom) / 2);
         g.run();
     }
+    void tap_at(double x, double y) {
+        g.world->queue_tap(x, y);
+        g.run();
+    }
     // Puts her at rest at (x, y).
     void place_her(double x, double y) {
         her().x = x;

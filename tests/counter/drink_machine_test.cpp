@@ -56,7 +56,8 @@ TEST(DrinkMachineTest, IgnoresTapsWhileADrinkWaits) {
     c.at("comida0").visible = true;
     c.tap("comida1");
     const Handle trip = c.gs().ultimo_objeto;
-    c.tap("maquina_bebidas");
+    const Entity& m = c.at("maquina_bebidas");
+    c.tap_at(m.x, m.y + 25);  // its buttons, below the niche
     EXPECT_EQ(c.gs().ultimo_objeto, trip);
     EXPECT_EQ(c.alarm("maquina_bebidas", 0), -1);
     EXPECT_EQ(c.alarm("maquina_bebidas", 1), -1);
