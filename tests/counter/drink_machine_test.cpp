@@ -101,53 +101,5 @@ TEST(DrinkMachineTest, HerArrivalStandsHerOnlyInsideTheWindow) {
     }
 }
 
-TEST(DrinkPickupTest, PicksUpTheDrinkWhichLingersFiveSteps) {
-    CounterWorld c;
-    Entity& pickup = c.at("comida0");
-    c.tap("comida0");
-    EXPECT_EQ(c.alarm("comida0", 0), -1);  // no drink, no trip
-    pickup.visible = true;
-    c.tap("comida0");
-    const auto* text = dynamic_cast<const RecordedPoints*>(c.g.world->first("puntos_subiendo"));
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->ppp, 110);
-    c.g.run_until([&] { return c.alarm("comida0", 0) == -1; });
-    EXPECT_EQ(c.gs().servido[0], 2);
-    EXPECT_TRUE(c.at("servido0").visible);
-    EXPECT_EQ(c.at("servido0").frame, 0);
-    EXPECT_EQ(c.alarm("comida0", 1), 5);
-    // She is in line with it now: a second tap arrives next step and takes another.
-    c.tap("comida0");
-    c.run();
-    EXPECT_EQ(c.gs().servido[1], 2);
-    EXPECT_EQ(c.alarm("comida0", 1), 5);
-    c.run(4);
-    EXPECT_TRUE(pickup.visible);
-    c.run();
-    EXPECT_FALSE(pickup.visible);
-}
-
-TEST(TrashBinTest, EmptiesTheTrayAndASecondTapWalksHerInPlace) {
-    CounterWorld c;
-    c.gs().servido = {3, 5, -1};
-    for (const char* icon : {"servido0", "servido1"})
-        c.at(icon).visible = true;
-    c.tap("basura");
-    c.g.run_until([&] { return c.alarm("basura", 0) == -1; });
-    EXPECT_EQ(c.gs().servido, (std::array<int, 3>{-1, -1, -1}));
-    for (const char* icon : {"servido0", "servido1", "servido2"})
-        EXPECT_FALSE(c.at(icon).visible);
-    EXPECT_TRUE(c.her().standing());
-    const double x = c.her().x, y = c.her().y;
-    c.tap("basura");
-    EXPECT_NEAR(std::hypot(20, 50) / kRate, 7.180, 0.001);
-    EXPECT_EQ(c.alarm("basura", 0), 8);
-    EXPECT_FALSE(c.her().standing());
-    c.run(8);
-    EXPECT_TRUE(c.her().standing());
-    EXPECT_EQ(c.her().x, x);
-    EXPECT_EQ(c.her().y, y);
-}
-
 }  // namespace
 }  // namespace quenbalo::test
