@@ -18,7 +18,7 @@ bool drink_waiting(const World& world) {
 
 void DrinkPickup::create() {
     set_sprite("comida0");
-    depth = 9;  // in the machine's niche, over the machine
+    depth = 9;        // in the machine's niche, over the machine
     visible = false;  // the first drink of a day is brewed
 }
 
