@@ -206,24 +206,17 @@ def roast_chicken(sw):
 
 
 def spaghetti(sw):
-    """A low nest of strands on a plate with a fork twirled upright in it: the fork and the
-    strands carry it at icon size, so there is no dome and no pair of round meatballs."""
     g = _Pen(sw)
-    g.e(24, 38.5, 22, 7.5, WHITE)
-    g.e(24, 37.3, 16, 4.4, CHROME, 0)
-    g.p("M4,36 C3,26 12,20 24,20 C36,20 45,26 44,36 Q24,42 4,36 Z", NOODLE)
-    g.p("M36,23 C42,26 45,30 44,36 Q40,37.5 35,38.5 C39,33 39,27 36,23 Z", NOODLE_SHADE, 0)
-    for d in ("M8,33 Q12,26 17,31 Q22,36 26,29 Q30,24 34,30 Q37,34 41,31",
-              "M10,27 Q14,23 19,26.5 M28,25 Q33,22 38,26.5"):
-        g.stroke(d, NOODLE_SHADE, 2.2)
-    g.p("M9,30.5 C9,26.5 18,25.5 19.5,29.5 C20.5,33 15,34.5 12,33.5 C10,33 9,32 9,30.5 Z",
-        TOMATO, 0.8)
-    g.p("M12.5,28.5 Q14.5,25.5 17.5,27.5 Q14.5,29.5 12.5,28.5 Z", LEAF, 0.5)
-    # the fork: handle up and to the right, its tines lost in a twirl of strands
-    g.tube("M38,2.5 L30,20", CHROME, 3.6)
-    g.stroke("M37,4.5 L34,12", WHITE, 1.3, ' opacity="0.85"')
-    g.e(29, 22.5, 8, 5, NOODLE)
-    g.stroke("M22.5,22 Q29,17.5 35.5,22.5 M23,24.5 Q29,27.5 35,24", NOODLE_SHADE, 2)
+    g.e(24, 37, 21, 8, WHITE)
+    g.e(24, 35.5, 15, 4.6, CHROME, 0)
+    g.p("M7,34 C6,22 15,15 24,15 C33,15 42,22 41,34 Q24,39 7,34 Z", NOODLE)
+    for d in ("M11,30 Q15,24 20,29 Q25,34 29,27 Q33,22 37,29",
+              "M13,23 Q18,19 22,24 Q27,28 31,21 Q34,18 36,23"):
+        g.stroke(d, NOODLE_SHADE, 1.6)
+    g.p("M15,20 C15,13 33,13 33,20 C33,25 28,25 24,23 C20,25 15,25 15,20 Z", TOMATO, 0.8)
+    g.c(19, 16, 4, MEAT, 0.7)
+    g.c(29, 17, 4, MEAT, 0.7)
+    g.p("M23,10 Q27,8 29,11 Q26,13 23,10 Z", LEAF, 0.6)
     return g.text()
 
 
