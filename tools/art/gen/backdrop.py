@@ -191,14 +191,6 @@ def lamps(look):
     return "".join(p)
 
 
-def niche():
-    """The inside of the drink machine's dispenser niche, seen through the hole in its picture."""
-    x0, y0, x1, y1 = 95, 219, 151, 287
-    return (rect(x0, y0, x1 - x0, y1 - y0, "#5b4a5e", stroke=None)
-            + rect(x0, y0, x1 - x0, 14, "#7a6a7d", stroke=None)
-            + rect(x0, y1 - 8, x1 - x0, 8, "#4a3b4d", stroke=None))
-
-
 def backdrop(look_name):
     look = LOOKS[look_name]
     body = [wall(look), floor(look)]
@@ -210,7 +202,6 @@ def backdrop(look_name):
     body.append(rail())
     body.append(counter_top())
     body.append(counter_front(L.COUNTER_EDGE - 2, L.H))
-    body.append(niche())
     if look["tint"]:
         c, a = look["tint"]
         body.append(rect(0, 0, L.W, L.H, c, stroke=None, extra=f'opacity="{a}"'))

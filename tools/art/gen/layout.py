@@ -19,7 +19,7 @@ STATION_ROW_Y = 308        # dish stations 8..12, x-aligned with their seats' ta
 COUNTER_STATION_Y = 392    # dish stations 1..7 sit on the counter top
 COUNTER_STATION_X = [206, 290, 374, 458, 542, 626, 700]
 MACHINE = (48, 295)        # its x + 75 = 123 is where the waitress uses it
-PICKUP = (123, 256)        # the drink glass in the machine's niche (props.NICHE)
+PICKUP = (53, 237)         # the drink glass in the niche of the machine's front (props.NICHE)
 BASURA = (822, 404)
 TELEFONO = (46, 38)
 RELOJ = (427, 34)      # centred over the day banner
