@@ -86,9 +86,14 @@ class SeatWorld : public GameWorld {
             kinds.add(k, [this] { return std::make_unique<PointsRecorder>(log); });
         kinds.add("level_failed", [] { return std::make_unique<Entity>(); });
         kinds.add("level_completed", [] { return std::make_unique<Entity>(); });
+        // The score label stays where it is but leaves nuevos_puntos where the seats put it.
+        kinds.add("label_score", [] { return std::make_unique<Entity>(); });
         replace("sound");
         replace("camarera");
-        if (Entity* banner = world->first("cartel_day")) world->destroy(banner->handle());
+        replace("label_score");
+        // The day around the seats stands still: no banners, no scheduler.
+        for (const char* still : {"cartel_day", "init_level"})
+            if (Entity* e = world->first(still)) world->destroy(e->handle());
 
         game::GameState& g = state();
         g.nivel = nivel;

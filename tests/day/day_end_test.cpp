@@ -160,6 +160,13 @@ TEST(DayScenarioTest, AFailedDayRunsItsCourseAndStartsAgain) {
     EXPECT_EQ(replay["habitacion"], 2);
     start.erase("habitacion");
     replay.erase("habitacion");
+    // An order's entries past the three items are the seat's scratch list, which the
+    // next order rebuilds; the day sets only the items.
+    for (int n = 0; n < 5; ++n) {
+        const std::string key = "pedido" + std::to_string(n);
+        for (auto* g : {&start, &replay})
+            (*g)[key].erase((*g)[key].begin() + 3, (*g)[key].end());
+    }
     EXPECT_EQ(start, replay);
 }
 

@@ -68,7 +68,9 @@ TEST(DayOpeningTest, ThePanelFollowsTheGoalFlagAtTheEnd) {
         EXPECT_EQ(d.world->exists("level_completed"), reached);
         EXPECT_EQ(d.world->exists("level_failed"), !reached);
         d.run(400);
-        if (!reached) EXPECT_FALSE(d.world->exists("goal_reached")) << "a badge after the failure";
+        if (!reached) {
+            EXPECT_FALSE(d.world->exists("goal_reached")) << "a badge after the failure";
+        }
     }
 }
 
@@ -109,7 +111,10 @@ TEST(BackdropTest, TapsSparkleAndClickOnlyWhenTheDayTakesThem) {
     EXPECT_TRUE(sparkles(d, 206, 392)) << "over a station as well";
     EXPECT_TRUE(sparkles(d, 400, 64));
     EXPECT_FALSE(sparkles(d, 400, 63.9)) << "the top strip";
-    const int colour = d.world->dump()["entities"][0].value("color", -1);
+    int colour = -1;
+    const auto dump = d.world->dump();
+    for (const auto& e : dump["entities"])
+        if (e["kind"] == "fondo_juego") colour = e.value("color", -1);
     EXPECT_NE(std::find(d.state().colores.begin(), d.state().colores.end(), colour),
               d.state().colores.end());
 

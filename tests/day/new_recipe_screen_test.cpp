@@ -33,7 +33,7 @@ TEST(NewRecipeScreenTest, PanelTakesATapOnlyWhileAtFullSizeOrAbove) {
         if (s.panel()->alarm_value(0) > 0) accepted.insert(k);
     }
     std::set<int> expected;
-    for (const auto [from, to] : {std::pair{5, 13}, {23, 31}, {41, 49}, {59, 64}})
+    for (const auto& [from, to] : {std::pair{5, 13}, {23, 31}, {41, 49}, {59, 64}})
         for (int k = from; k <= to; ++k)
             expected.insert(k);
     EXPECT_EQ(accepted, expected);

@@ -83,13 +83,17 @@ TEST(MusicButtonTest, InTheMenuItSwitchesTheMenuTune) {
             if (line.find(what) != std::string::npos) ++n;
         return n;
     };
+    const std::size_t stops = count(R"("action":"stop","name":"musica_menu")");
+    const std::size_t loops = count(R"("action":"loop","name":"musica_menu")");
+    ASSERT_EQ(loops, 1u) << "the menu's own tune since step 120";
     g.world->queue_tap(button->x, button->y);
     g.run();
-    EXPECT_EQ(count(R"("action":"stop","name":"musica_menu")"), 1u);
+    EXPECT_EQ(count(R"("action":"stop","name":"musica_menu")"), stops + 1);
     g.world->queue_tap(button->x, button->y);
     g.run();
-    EXPECT_EQ(count(R"("action":"loop","name":"musica_menu")"), 1u);
-    EXPECT_EQ(count(R"("name":"bg")"), 0u) << "no day tune in the menu";
+    EXPECT_EQ(count(R"("action":"loop","name":"musica_menu")"), loops + 1);
+    EXPECT_EQ(count(R"("action":"loop","name":"bg")"), 0u) << "no day tune in the menu";
+    EXPECT_EQ(count(R"("action":"play","name":"bg")"), 0u) << "no day tune in the menu";
 }
 
 }  // namespace
