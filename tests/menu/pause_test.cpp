@@ -124,7 +124,8 @@ TEST(PauseTest, FreezesAllButTheSoundAndThePanelUntilThePanelIsTapped) {
     ASSERT_NE(sound, nullptr);
     EXPECT_EQ(sound->alarm_value(11), 1);  // stop the music on the next step
     const auto only_panel_and_sound_run = [&] {
-        for (const auto& e : g.world->dump()["entities"]) {
+        const auto dump = g.world->dump();
+        for (const auto& e : dump["entities"]) {
             const bool runs = e["kind"] == "cartel_pausa" || e["kind"] == "sound";
             EXPECT_EQ(e["active"], runs) << e["kind"];
         }
@@ -139,7 +140,8 @@ TEST(PauseTest, FreezesAllButTheSoundAndThePanelUntilThePanelIsTapped) {
     EXPECT_FALSE(g.paused());
     EXPECT_FALSE(g.state().isPaused);
     EXPECT_EQ(sound->alarm_value(3), 1);  // the day's tune again, on the next step
-    for (const auto& e : g.world->dump()["entities"])
+    const auto dump = g.world->dump();
+    for (const auto& e : dump["entities"])
         EXPECT_TRUE(e["active"]) << e["kind"];
 }
 
