@@ -62,6 +62,7 @@ struct PauseWorld : GameWorld {
         kinds.add_kind<TestWalk>("test_walk");
         kinds.add_kind<TestBrew>("test_brew");
         kinds.add_kind<TestCoin>("test_coin");
+        kinds.add_kind<Bare>("test_spacer");
         run_until([this] { return !world->exists("cartel_day") && !world->exists("lets_go"); },
                   200);
         // The day's banners may still be pictures only; they would never leave by themselves.
@@ -145,19 +146,6 @@ TEST(PauseTest, FreezesAllButTheSoundAndThePanelUntilThePanelIsTapped) {
         EXPECT_TRUE(e["active"]) << e["kind"];
 }
 
-// Everything a dump shows, less what a pause may rightly change: ids (the panel takes
-// one) and the references that are dumped as ids.
-nlohmann::json comparable(const World& w) {
-    nlohmann::json d = w.dump();
-    for (auto& e : d["entities"])
-        e.erase("id");
-    auto& s = d["gamestate"];
-    s.erase("ultimo_objeto");
-    for (int n = 1; n <= game::kDishes; ++n)
-        s.erase("cantidad" + std::to_string(n));
-    return d;
-}
-
 TEST(PauseTest, ResumesEveryCountdownTweenWalkAndCoinWithWhatItHadLeft) {
     PauseWorld plain, paused;
     for (PauseWorld* g : {&plain, &paused}) {
@@ -167,21 +155,23 @@ TEST(PauseTest, ResumesEveryCountdownTweenWalkAndCoinWithWhatItHadLeft) {
         g->run(15);
     }
     // Both worlds take one tap in this step, so that whatever a tap sets off besides the
-    // pause (a sparkle of the backdrop) happens in both.
+    // pause (a sparkle of the backdrop) happens in both; and both use up one id, as the
+    // pause panel does, so that later entities are numbered alike.
     plain.world->queue_tap(235, 140);
+    plain.world->destroy(plain.world->create("test_spacer", 0, 0));
     plain.run();
     paused.tap("btn_pausa");
     ASSERT_TRUE(paused.paused());
     // Only the sound entity may move on while paused: its cues still fire.
     const auto frozen_part = [&] {
-        nlohmann::json d = comparable(*paused.world)["entities"];
+        auto d = paused.world->dump()["entities"];
         d.erase(std::remove_if(d.begin(), d.end(), [](auto& e) { return e["kind"] == "sound"; }),
                 d.end());
         return d;
     };
-    const nlohmann::json frozen = frozen_part();
+    const auto frozen = frozen_part();
     paused.run(77);
-    EXPECT_EQ(nlohmann::json::diff(frozen, frozen_part()), nlohmann::json::array());
+    EXPECT_EQ(nlohmann::ordered_json::diff(frozen, frozen_part()), nlohmann::ordered_json::array());
     paused.tap("cartel_pausa");
 
     // The pause step's first half and the resume step's second half make one step.
@@ -189,9 +179,10 @@ TEST(PauseTest, ResumesEveryCountdownTweenWalkAndCoinWithWhatItHadLeft) {
         plain.run();
         paused.run();
         if (k > 3 && k % 10 != 0) continue;
-        const nlohmann::json a = comparable(*plain.world), b = comparable(*paused.world);
+        const auto a = plain.world->dump(), b = paused.world->dump();
         if (a != b) {
-            ADD_FAILURE() << k << " steps after the resume: " << nlohmann::json::diff(a, b).dump();
+            ADD_FAILURE() << k << " steps after the resume: "
+                          << nlohmann::ordered_json::diff(a, b).dump();
             break;
         }
     }
