@@ -1,4 +1,5 @@
-#include "menu/pause.hpp"
+#include "menu/pause_button.hpp"
+#include "menu/pause_panel.hpp"
 #include "shell/subsystems.hpp"
 
 namespace quenbalo::game {

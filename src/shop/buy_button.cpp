@@ -29,9 +29,4 @@ void BuyButton::tap(double /*x*/, double /*y*/) {
     if (Entity* b = world().get(s.cantidad[dish_])) b->frame = s.compra[dish_];
 }
 
-void QuantityBadge::create() {
-    set_sprite(kQuantityBadge);
-    depth = kBadgeDepth;
-}
-
 }  // namespace quenbalo::game

@@ -17,10 +17,4 @@ class BuyButton final : public GameEntity {
     int dish_;
 };
 
-// `cantidad_comida`: the badge; its frame is the pending stock, set by its button.
-class QuantityBadge final : public GameEntity {
-  public:
-    void create() override;
-};
-
 }  // namespace quenbalo::game

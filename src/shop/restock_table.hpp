@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/world.hpp"
 #include "shell/game_state.hpp"
 
 namespace quenbalo::game {
@@ -56,6 +57,11 @@ inline std::string station_kind(int dish) {
 }
 inline std::string empty_marker_kind(int dish) {
     return "comida" + std::to_string(dish) + "_parpa";
+}
+
+// Asks the open panel to close on the next step (its alarm 0).
+inline void close_restock_panel(const World& world) {
+    if (Entity* panel = world.first(kRestockPanel)) panel->set_alarm(0, 1);
 }
 
 // The panel and its parts draw above the restaurant, the parts above the panel.

@@ -1,19 +1,14 @@
-#include "menu/pause.hpp"
+#include "menu/pause_button.hpp"
+
+#include "menu/pause_cues.hpp"
 
 namespace quenbalo::game {
 namespace {
-
-constexpr int kCueStartTune = 3;
-constexpr int kCueStopMusic = 11;
 
 // Of the five money notes, only seat 2's holds the button back.
 constexpr const char* kPauseBlockers[] = {
     "cartel_comprar", "dinero2", "level_completed", "level_failed", "cartel_day", "lets_go",
 };
-
-void request_cue(const World& world, int cue) {
-    if (Entity* sound = world.first("sound")) sound->set_alarm(cue, 1);
-}
 
 }  // namespace
 
@@ -33,19 +28,6 @@ void PauseButton::tap(double /*x*/, double /*y*/) {
     w.reactivate("sound");
     w.reactivate(panel);
     request_cue(w, kCueStopMusic);
-}
-
-void PausePanel::create() {
-    set_sprite("cartel_pausa");
-    depth = -100;
-}
-
-void PausePanel::tap(double /*x*/, double /*y*/) {
-    World& w = world();
-    w.reactivate_all();
-    gs().isPaused = false;
-    request_cue(w, kCueStartTune);
-    w.destroy(handle());
 }
 
 }  // namespace quenbalo::game

@@ -13,12 +13,4 @@ class PauseButton final : public GameEntity {
     void tap(double x, double y) override;
 };
 
-// `cartel_pausa`: a tap brings everything back where it stopped and restarts the
-// day's tune.
-class PausePanel final : public GameEntity {
-  public:
-    void create() override;
-    void tap(double x, double y) override;
-};
-
 }  // namespace quenbalo::game

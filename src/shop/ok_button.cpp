@@ -1,15 +1,9 @@
-#include "shop/panel_buttons.hpp"
-
-#include <string>
+#include "shop/ok_button.hpp"
 
 #include "shop/restock_table.hpp"
 
 namespace quenbalo::game {
 namespace {
-
-void close_panel(const World& world) {
-    if (Entity* panel = world.first(kRestockPanel)) panel->set_alarm(0, 1);
-}
 
 // Frame 0, 1, 2 shows 3, 2, 1 portions.
 int station_frame(int stock) {
@@ -40,26 +34,7 @@ void OkButton::tap(double /*x*/, double /*y*/) {
         if (station != nullptr) station->frame = station_frame(stock);
     }
     s.score -= s.importe_comprado;
-    close_panel(w);
-}
-
-void CloseButton::create() {
-    set_sprite(kCloseButton);
-    depth = kPanelPartDepth;
-}
-
-void CloseButton::tap(double /*x*/, double /*y*/) {
-    close_panel(world());
-}
-
-void RemainingPointsLabel::create() {
-    set_sprite(kRemainingLabel);
-    depth = kPanelPartDepth;
-}
-
-void RemainingPointsLabel::draw_end(Canvas& canvas) {
-    const GameState& s = gs();
-    s.fuente2.draw(canvas, x, y, std::to_string(s.score - s.importe_comprado), kWhite, 1);
+    close_restock_panel(w);
 }
 
 }  // namespace quenbalo::game
