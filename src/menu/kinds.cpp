@@ -2,6 +2,8 @@
 #include "menu/day_selector.hpp"
 #include "menu/menu_buttons.hpp"
 #include "menu/music_button.hpp"
+#include "menu/pause_button.hpp"
+#include "menu/pause_panel.hpp"
 #include "menu/sound_cues.hpp"
 #include "menu/titulo.hpp"
 #include "shell/subsystems.hpp"
@@ -18,6 +20,9 @@ void register_menu_kinds(KindRegistry& kinds) {
     kinds.add_kind<DaySelector>("cambiar_dia_desde_menu");
     kinds.add_kind<SoundCues>("sound");
     kinds.add_kind<MusicButton>("btn_musica");
+    // Pause.
+    kinds.add_kind<PauseButton>("btn_pausa");
+    kinds.add_kind<PausePanel>("cartel_pausa");
 }
 
 }  // namespace quenbalo::game

@@ -19,9 +19,6 @@ std::vector<DecorLook> decor_looks() {
         {"fondo_final", "fondo_final", kBack, true, 0},
         {"mostrador", "mostrador", 500, true, 0},
         {"reloj", "reloj", 5, true, 0},
-        // Not built yet: shown as their pictures until their behaviour lands.
-        {"telefono", "telefono", -10, true, 0},
-        {"btn_pausa", "btn_pausa", -10, true, 0},
     };
 }
 

@@ -21,10 +21,13 @@ COUNTER_STATION_X = [206, 290, 374, 458, 542, 626, 700]
 MACHINE = (48, 295)        # its x + 75 = 123 is where the waitress uses it
 PICKUP = (53, 237)         # the drink glass in the niche of the machine's front (props.NICHE)
 BASURA = (822, 404)
-TELEFONO = (46, 38)
+# The top-left column: phone, then the music button, then the machine's SODA sign (from y 147),
+# each with its own tap box and a margin from the screen edge.
+TELEFONO = (40, 36)
 RELOJ = (427, 34)      # centred over the day banner
-BTN_PAUSA = (824, 32)
-BTN_MUSICA = (46, 112)
+# Clear of the right edge (rounded corners, camera cut-outs) and above seat 4's bubble.
+BTN_PAUSA = (814, 34)
+BTN_MUSICA = (40, 108)
 LABEL_Y = 458
 LABEL_DAY_X, LABEL_SCORE_X, LABEL_GOAL_X = 150, 450, 648
 CARTEL_DAY_Y = 112

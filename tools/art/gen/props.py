@@ -92,8 +92,13 @@ def basura():
     return doc(w, h, "".join(p))
 
 
+# Drawn at 64 x 76 and shown smaller, so the music button has its own space below it.
+PHONE_SCALE = 54 / 64
+PHONE_W, PHONE_H = 54, 64
+
+
 def telefono():
-    w, h = 64, 76
+    # In the picture's own 64 x 76 units; scaled on the way out.
     p = [rect(10, 14, 44, 58, RED, r=12)]
     p.append(rect(15, 19, 6, 48, "#f36b77", r=3, stroke=None))
     p.append(rect(44, 19, 6, 48, RED_D, r=3, stroke=None))
@@ -111,7 +116,7 @@ def telefono():
     # Coiled cord down the side.
     cord = "M10,64 " + " ".join(f"q-6,{3} 0,{6}" for _ in range(3))
     p.append(path(cord, "none", sw=2.5))
-    return doc(w, h, "".join(p))
+    return doc(PHONE_W, PHONE_H, group("".join(p), f"scale({PHONE_SCALE})"))
 
 
 def reloj():
@@ -145,7 +150,8 @@ def sprites():
              shape="rect", frames=[glass()]),
         dict(name="basura", group="scene", size=[56, 80], origin=[28, 80], shape="rect",
              frames=[basura()]),
-        dict(name="telefono", group="scene", size=[64, 76], origin=[32, 38], shape="rect",
+        dict(name="telefono", group="scene", size=[PHONE_W, PHONE_H],
+             origin=[PHONE_W // 2, PHONE_H // 2], shape="rect",
              frames=[telefono()]),
         dict(name="reloj", group="scene", size=[58, 58], origin=[29, 29], shape="none",
              frames=[reloj()]),
