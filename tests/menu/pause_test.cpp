@@ -127,7 +127,9 @@ TEST(PauseTest, FreezesAllButTheSoundAndThePanelUntilThePanelIsTapped) {
     const auto only_panel_and_sound_run = [&] {
         const auto dump = g.world->dump();
         for (const auto& e : dump["entities"]) {
-            const bool runs = e["kind"] == "cartel_pausa" || e["kind"] == "sound";
+            // The ad listeners live across rooms and keep hearing the system while paused.
+            const bool runs = e["kind"] == "cartel_pausa" || e["kind"] == "sound" ||
+                              e["kind"] == "ads" || e["kind"] == "ads_resume";
             EXPECT_EQ(e["active"], runs) << e["kind"];
         }
     };
