@@ -149,7 +149,10 @@ TEST(BuyTest, AddsPortionsUpToAFullStockAndNoFurther) {
             EXPECT_EQ(shown_value(*t), -c.price) << button;
         if (bought > 0) {
             EXPECT_EQ(texts.front()->x, b->x + 10);
-            EXPECT_EQ(texts.front()->y, b->y - 25);
+            // It rises 1.5 a step from where it was created.
+            nlohmann::json fields;
+            texts.front()->dump_fields(fields);
+            EXPECT_DOUBLE_EQ(texts.front()->y, b->y - 25 - 1.5 * fields.value("counter", 0));
         }
         EXPECT_EQ(g.state().total_comida[c.dish], c.stock) << "nothing reaches the station";
     }
