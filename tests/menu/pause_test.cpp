@@ -156,10 +156,10 @@ TEST(PauseTest, ResumesEveryCountdownTweenWalkAndCoinWithWhatItHadLeft) {
         g->world->create("test_coin", 500, 400);
         g->run(15);
     }
-    // Both worlds take one tap in this step, so that whatever a tap sets off besides the
-    // pause (a sparkle of the backdrop) happens in both; and both use up one id, as the
-    // pause panel does, so that later entities are numbered alike.
-    plain.world->queue_tap(235, 140);
+    // Both worlds take one tap in this step, in the top strip where the pause button sits
+    // and the backdrop takes none; and both use up one id, as the pause panel does, so
+    // that later entities are numbered alike.
+    plain.world->queue_tap(235, 40);
     plain.world->destroy(plain.world->create("test_spacer", 0, 0));
     plain.run();
     paused.tap("btn_pausa");
