@@ -18,6 +18,12 @@
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_input.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include "platform/sdl/browser_page.hpp"
+#endif
+
 namespace quenbalo {
 namespace {
 
@@ -96,7 +102,40 @@ class WindowLoop {
         return 0;
     }
 
+#ifdef __EMSCRIPTEN__
+    // The browser owns the loop: it calls back once a display frame. The
+    // call does not return, and this loop and everything it refers to stay
+    // on the stack for the life of the page.
+    void run_in_browser() {
+        clock_.reset(now_ns());
+        emscripten_set_main_loop_arg(
+            [](void* self) { static_cast<WindowLoop*>(self)->browser_frame(); }, this, 0, 1);
+    }
+#endif
+
   private:
+#ifdef __EMSCRIPTEN__
+    // One display frame: the steps now due (most often one at 60 Hz), then the picture.
+    void browser_frame() {
+        std::optional<int> code;
+        if (!poll()) code = 0;
+        if (!code && lifecycle_.paused()) return;
+        const int due = code ? 0 : clock_.due(now_ns());
+        for (int i = 0; i < due && !code; ++i)
+            code = step();
+        if (code) {
+            emscripten_cancel_main_loop();
+            session_.trace().flush();
+            tell_page_ended(*code);
+            return;
+        }
+        if (due == 0) return;
+        present();
+        tell_page_frame(session_.world().room_number(), session_.world().now(),
+                        session_.world().room_step());
+    }
+#endif
+
     // Takes every waiting event; false once the window is closed.
     bool poll() {
         SDL_Event event;
@@ -250,6 +289,9 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     window->show();
     WindowLoop loop(*window, canvas, **session, mixer.audio.get(), std::move(shot_at),
                     options.save_dir ? *options.save_dir : default_save_dir(), err);
+#ifdef __EMSCRIPTEN__
+    loop.run_in_browser();
+#endif
     return options.frames ? loop.run_frames(*options.frames, out) : loop.run();
 }
 

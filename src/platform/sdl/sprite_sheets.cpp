@@ -53,8 +53,15 @@ SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::pa
     // racing there can lose SSE2 for good, and with it every audio format
     // conversion. Settle it here, before any decoder asks.
     SDL_HasSSE2();
+#ifdef __EMSCRIPTEN__
+    // The page has one thread; the browser already decoded the pictures while
+    // they downloaded, so each is only copied out, in finish().
+    constexpr auto policy = std::launch::deferred;
+#else
+    constexpr auto policy = std::launch::async;
+#endif
     for (Sheet& sheet : sheets_)
-        sheet.decoding = std::async(std::launch::async, decode, dir_ / sheet.path);
+        sheet.decoding = std::async(policy, decode, dir_ / sheet.path);
 }
 
 void SheetLoading::upload(SDL_Renderer* renderer, Sheet& sheet) {

@@ -1,0 +1,26 @@
+#ifdef __EMSCRIPTEN__
+
+#include "platform/sdl/browser_page.hpp"
+
+#include <emscripten/emscripten.h>
+
+namespace {
+// Steps go as doubles: JavaScript has no 64-bit whole numbers to take them as.
+EM_JS(void, page_frame, (int room, double step, double room_step),
+      { Module['onGameFrame'](room, step, room_step); });
+EM_JS(void, page_ended, (int code), { Module['onGameEnded'](code); });
+}  // namespace
+
+namespace quenbalo::sdl {
+
+void tell_page_frame(int room, std::int64_t step, std::int64_t room_step) {
+    page_frame(room, static_cast<double>(step), static_cast<double>(room_step));
+}
+
+void tell_page_ended(int code) {
+    page_ended(code);
+}
+
+}  // namespace quenbalo::sdl
+
+#endif
