@@ -14,8 +14,6 @@ target_link_options(quenbalo PRIVATE
     # SDL's audio asks for these two and Debian's emscripten leaves them out.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/library_funcs.json"
     -lidbfs.js "--pre-js=${web_src}/pre.js"
-    # Pictures decode in the browser while the data arrives, not on the game's one thread.
-    --use-preload-plugins
     "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets" "--exclude-file=*.md")
 set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS
     "${web_src}/pre.js" "${web_src}/library_funcs.json")

@@ -36,7 +36,9 @@ Module['preRun'].push(function () {
 
 // What the game tells the page after each frame it draws (see browser_page.cpp).
 Module['game'] = {room: -1, step: -1, roomStep: -1, frames: 0, firstFrameMs: null, ended: null,
-                  stored: 0};
+                  stored: 0, mainMs: null};
+Module['preMain'] = function () { Module['game'].mainMs = performance.now(); };
+Module['onRuntimeInitialized'] = Module['preMain'];
 Module['onGameFrame'] = function (room, step, roomStep) {
   var g = Module['game'];
   if (g.frames === 0) {

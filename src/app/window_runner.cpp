@@ -1,6 +1,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
+#include <functional>
 #include <iomanip>
 #include <optional>
 
@@ -103,6 +105,16 @@ class WindowLoop {
     }
 
 #ifdef __EMSCRIPTEN__
+    // A piece of loading left for after the first frame; `again` keeps it for
+    // the next frame too.
+    struct LoadStep {
+        bool again = false;
+        std::optional<std::string> error;
+    };
+    void load_later(std::function<LoadStep()> piece) {
+        later_.push_back(std::move(piece));
+    }
+
     // The browser owns the loop: it calls back once a display frame. The
     // call does not return, and this loop and everything it refers to stay
     // on the stack for the life of the page.
@@ -115,25 +127,41 @@ class WindowLoop {
 
   private:
 #ifdef __EMSCRIPTEN__
-    // One display frame: the steps now due (most often one at 60 Hz), then the picture.
+    // One display frame: the steps now due (most often one at 60 Hz), the
+    // picture, then one piece of what is still loading. Until all is in only
+    // the boot room runs, which draws no more than the first sheet; any other
+    // room waits, in wall-clock time only.
     void browser_frame() {
         std::optional<int> code;
         if (!poll()) code = 0;
         if (!code && lifecycle_.paused()) return;
-        const int due = code ? 0 : clock_.due(now_ns());
+        const bool held = !later_.empty() && session_.world().room_number() != kBootRoom;
+        if (held) clock_.reset(now_ns());  // time spent waiting is not owed
+        const int due = code || held ? 0 : clock_.due(now_ns());
         for (int i = 0; i < due && !code; ++i)
             code = step();
+        if (!code && due > 0) {
+            present();
+            tell_page_frame(session_.world().room_number(), session_.world().now(),
+                            session_.world().room_step());
+        }
+        if (!code && !later_.empty()) {
+            LoadStep piece = later_.front()();
+            if (piece.error) {
+                err_ << "quenbalo: " << *piece.error << '\n';
+                code = 2;
+            } else if (!piece.again) {
+                later_.pop_front();
+            }
+        }
         if (code) {
             emscripten_cancel_main_loop();
             session_.trace().flush();
             tell_page_ended(*code);
-            return;
         }
-        if (due == 0) return;
-        present();
-        tell_page_frame(session_.world().room_number(), session_.world().now(),
-                        session_.world().room_step());
     }
+    static constexpr int kBootRoom = 0;
+    std::deque<std::function<LoadStep()>> later_;
 #endif
 
     // Takes every waiting event; false once the window is closed.
@@ -250,10 +278,17 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         err << "quenbalo: no display available; run with --headless\n";
         return 1;
     }
-    // The pictures decode on their own threads while the sounds decode here,
-    // one by one, with the pictures that are ready going to the renderer between.
     SheetLoading pictures(assets.sprites, assets.dir);
     SdlAudio::Opened mixer = SdlAudio::open();
+#ifdef __EMSCRIPTEN__
+    // A page should draw at once: only the first sheet (the boot room's
+    // backdrop) comes before the first frame; the rest loads behind the boot room.
+    Result<SpriteSheets> sheets = pictures.no_sheets_yet();
+    if (const auto first = pictures.upload_next(window->renderer(), *sheets); first.error)
+        sheets = Result<SpriteSheets>::failure(*first.error);
+#else
+    // The pictures decode on their own threads while the sounds decode here,
+    // one by one, with the pictures that are ready going to the renderer between.
     for (const auto& [name, sound] : assets.sounds.all()) {
         const auto error = mixer.audio ? mixer.audio->load(sound, assets.dir)
                                        : check_sound_file(sound, assets.dir);
@@ -264,6 +299,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         pictures.upload_ready(window->renderer());
     }
     auto sheets = pictures.finish(window->renderer());
+#endif
     if (!sheets) {
         err << "quenbalo: " << sheets.error() << '\n';
         return 2;
@@ -290,6 +326,19 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     WindowLoop loop(*window, canvas, **session, mixer.audio.get(), std::move(shot_at),
                     options.save_dir ? *options.save_dir : default_save_dir(), err);
 #ifdef __EMSCRIPTEN__
+    using LoadStep = WindowLoop::LoadStep;
+    SDL_Renderer* renderer = window->renderer();
+    loop.load_later([&pictures, &canvas, renderer] {
+        const auto next = pictures.upload_next(renderer, canvas.sheets());
+        return LoadStep{next.more, next.error};
+    });
+    SdlAudio* mixer_audio = mixer.audio.get();
+    for (const auto& [name, sound] : assets.sounds.all()) {
+        loop.load_later([mixer_audio, &sound = sound, &dir = assets.dir] {
+            return LoadStep{
+                false, mixer_audio ? mixer_audio->load(sound, dir) : check_sound_file(sound, dir)};
+        });
+    }
     loop.run_in_browser();
 #endif
     return options.frames ? loop.run_frames(*options.frames, out) : loop.run();

@@ -58,7 +58,9 @@ async function main() {
   const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
   const server = await serve(pageDir, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+  // Sound waits for a gesture, as on a phone; WebGL runs on the CPU where there is no GPU.
+  const args = ['--autoplay-policy=user-gesture-required', '--use-angle=swiftshader',
+                '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await chromium.launch({executablePath, headless: true, args});
   try {
