@@ -37,12 +37,17 @@ Module['preRun'].push(function () {
 // What the game tells the page after each frame it draws (see browser_page.cpp).
 Module['game'] = {room: -1, step: -1, roomStep: -1, frames: 0, firstFrameMs: null, ended: null,
                   stored: 0, mainMs: null};
-Module['preMain'] = function () { Module['game'].mainMs = performance.now(); };
+Module['preMain'] = function () {
+  Module['game'].mainMs = performance.now();
+  decodePictures();
+};
 Module['onRuntimeInitialized'] = Module['preMain'];
 Module['onGameFrame'] = function (room, step, roomStep) {
   var g = Module['game'];
   if (g.frames === 0) {
     g.firstFrameMs = performance.now();
+    g.firstRoom = room;
+    g.firstStep = step;
     if (Module['onFirstFrame']) Module['onFirstFrame']();
   }
   g.frames += 1;
@@ -62,3 +67,34 @@ Module['readSaveFile'] = function () {
     return null;
   }
 };
+
+// The sprite sheets decode on the browser's own threads from the moment the
+// data is in, while the game opens its window. IMG_Load takes a picture from
+// preloadedImages (its pixels are handed over once, then let go); the game
+// waits for a file still in decodingImages, and a file the browser could not
+// decode is left to the game's own decoder.
+Module['decodingImages'] = new Set();
+function decodePictures() {
+  if (typeof createImageBitmap !== 'function' || typeof OffscreenCanvas !== 'function') return;
+  var dir = '/assets/sprites', decoding = Module['decodingImages'];
+  FS.readdir(dir).filter(function (n) { return /\.png$/.test(n); }).forEach(function (name) {
+    var file = dir + '/' + name;
+    decoding.add(file);
+    var blob = new Blob([FS.readFile(file)], {type: 'image/png'});
+    createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'})
+      .then(function (bitmap) {
+        var w = bitmap.width, h = bitmap.height;
+        Module['preloadedImages'][file] = {width: w, height: h, getContext: function () {
+          return {getImageData: function () {
+            delete Module['preloadedImages'][file];
+            var canvas = new OffscreenCanvas(w, h);
+            var ctx = canvas.getContext('2d', {willReadFrequently: true});
+            ctx.drawImage(bitmap, 0, 0);
+            bitmap.close();
+            return ctx.getImageData(0, 0, w, h);
+          }};
+        }};
+      }, function () {})
+      .then(function () { decoding.delete(file); });
+  });
+}

@@ -110,6 +110,7 @@ class WindowLoop {
     struct LoadStep {
         bool again = false;
         std::optional<std::string> error;
+        bool first_frame_ready = false;  // what the first frame draws is in
     };
     void load_later(std::function<LoadStep()> piece) {
         later_.push_back(std::move(piece));
@@ -128,13 +129,21 @@ class WindowLoop {
   private:
 #ifdef __EMSCRIPTEN__
     // One display frame: the steps now due (most often one at 60 Hz), the
-    // picture, then one piece of what is still loading. Until all is in only
-    // the boot room runs, which draws no more than the first sheet; any other
-    // room waits, in wall-clock time only.
+    // picture, then one piece of what is still loading. Nothing runs before
+    // the first sheet is in; then, until all is in, only the boot room runs,
+    // which draws no more than that sheet. Any other room waits, in wall-clock
+    // time only.
     void browser_frame() {
         std::optional<int> code;
         if (!poll()) code = 0;
         if (!code && lifecycle_.paused()) return;
+        if (!code && !first_frame_ready_) {
+            code = load_piece();
+            if (!first_frame_ready_ && !code) return;
+            clock_.reset(now_ns());  // the first step is due now
+        } else if (!code && !later_.empty()) {
+            code = load_piece();
+        }
         const bool held = !later_.empty() && session_.world().room_number() != kBootRoom;
         if (held) clock_.reset(now_ns());  // time spent waiting is not owed
         const int due = code || held ? 0 : clock_.due(now_ns());
@@ -145,23 +154,28 @@ class WindowLoop {
             tell_page_frame(session_.world().room_number(), session_.world().now(),
                             session_.world().room_step());
         }
-        if (!code && !later_.empty()) {
-            LoadStep piece = later_.front()();
-            if (piece.error) {
-                err_ << "quenbalo: " << *piece.error << '\n';
-                code = 2;
-            } else if (!piece.again) {
-                later_.pop_front();
-            }
-        }
         if (code) {
             emscripten_cancel_main_loop();
             session_.trace().flush();
             tell_page_ended(*code);
         }
     }
+
+    // Runs the next piece of loading; an exit code when it failed.
+    std::optional<int> load_piece() {
+        if (later_.empty()) return std::nullopt;
+        LoadStep piece = later_.front()();
+        first_frame_ready_ = first_frame_ready_ || piece.first_frame_ready;
+        if (piece.error) {
+            err_ << "quenbalo: " << *piece.error << '\n';
+            return 2;
+        }
+        if (!piece.again) later_.pop_front();
+        return std::nullopt;
+    }
     static constexpr int kBootRoom = 0;
     std::deque<std::function<LoadStep()>> later_;
+    bool first_frame_ready_ = false;
 #endif
 
     // Takes every waiting event; false once the window is closed.
@@ -281,11 +295,9 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     SheetLoading pictures(assets.sprites, assets.dir);
     SdlAudio::Opened mixer = SdlAudio::open();
 #ifdef __EMSCRIPTEN__
-    // A page should draw at once: only the first sheet (the boot room's
-    // backdrop) comes before the first frame; the rest loads behind the boot room.
+    // A page should draw at once: the first frame waits only for the first
+    // sheet (the boot room's backdrop); the rest loads behind the boot room.
     Result<SpriteSheets> sheets = pictures.no_sheets_yet();
-    if (const auto first = pictures.upload_next(window->renderer(), *sheets); first.error)
-        sheets = Result<SpriteSheets>::failure(*first.error);
 #else
     // The pictures decode on their own threads while the sounds decode here,
     // one by one, with the pictures that are ready going to the renderer between.
@@ -329,8 +341,9 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     using LoadStep = WindowLoop::LoadStep;
     SDL_Renderer* renderer = window->renderer();
     loop.load_later([&pictures, &canvas, renderer] {
+        if (page_still_decodes(pictures.next_file())) return LoadStep{true, std::nullopt, false};
         const auto next = pictures.upload_next(renderer, canvas.sheets());
-        return LoadStep{next.more, next.error};
+        return LoadStep{next.more, next.error, true};
     });
     SdlAudio* mixer_audio = mixer.audio.get();
     for (const auto& [name, sound] : assets.sounds.all()) {

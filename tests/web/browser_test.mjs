@@ -58,9 +58,8 @@ async function main() {
   const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
   const server = await serve(pageDir, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  // Sound waits for a gesture, as on a phone; WebGL runs on the CPU where there is no GPU.
-  const args = ['--autoplay-policy=user-gesture-required', '--use-angle=swiftshader',
-                '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
+  // WebGL runs on the CPU where there is no GPU.
+  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await chromium.launch({executablePath, headless: true, args});
   try {
@@ -85,8 +84,9 @@ async function main() {
     await page.goto(url, {waitUntil: 'load'});
     await untilGame(page, () => window.quenbalo.game.frames > 0);
     const first = await game(page);
-    check('the page draws the boot room first', first.room === 0 && first.step >= 0,
-          `room ${first.room}, step ${first.step}`);
+    check('the first frame drawn is the boot room\'s first step',
+          first.firstRoom === 0 && first.firstStep === 1,
+          `room ${first.firstRoom}, after ${first.firstStep} step(s)`);
     await page.screenshot({path: path.join(shotDir, 'boot.png')});
 
     await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
@@ -114,12 +114,21 @@ async function main() {
     const vc = vcOf(stored);
     check('the first launch is counted in the save file', vc === 1, `vc=${vc}`);
 
-    // Sound waits for a tap, as browsers ask; the first tap wakes it.
-    const audioBefore = await page.evaluate(() => window.quenbalo.SDL2?.audioContext?.state ?? 'none');
+    // Sound waits for a tap, as phones ask; the tap wakes it. Headless Chromium
+    // lets sound start without one, so put it back to sleep first.
+    const audioBefore = await page.evaluate(async () => {
+      const audio = window.quenbalo.SDL2?.audioContext;
+      if (!audio) return 'none';
+      await audio.suspend();
+      return audio.state;
+    });
     const beforePlay = await game(page);
     await tapRoom(page, centreOf(ROOM_MENU, 'btn_play'));
-    const audioAfter = await page.evaluate(() => window.quenbalo.SDL2?.audioContext?.state ?? 'none');
-    check('audio starts on the first tap', audioAfter === 'running',
+    const audioAfter = await page.waitForFunction(() => {
+      const state = window.quenbalo.SDL2?.audioContext?.state ?? 'none';
+      return state !== 'suspended' && state;
+    }, null, {timeout: STATE_TIMEOUT_MS}).then((h) => h.jsonValue());
+    check('a tap wakes the sound', audioBefore === 'suspended' && audioAfter === 'running',
           `before ${audioBefore}, after ${audioAfter}`);
 
     // Play leads into a day; the cover takes 80 steps, so 240 are plenty.

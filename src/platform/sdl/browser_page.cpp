@@ -9,6 +9,8 @@ namespace {
 EM_JS(void, page_frame, (int room, double step, double room_step),
       { Module['onGameFrame'](room, step, room_step); });
 EM_JS(void, page_ended, (int code), { Module['onGameEnded'](code); });
+EM_JS(int, page_decoding, (const char* file),
+      { return Module['decodingImages'].has(UTF8ToString(file)) ? 1 : 0; });
 }  // namespace
 
 namespace quenbalo::sdl {
@@ -19,6 +21,10 @@ void tell_page_frame(int room, std::int64_t step, std::int64_t room_step) {
 
 void tell_page_ended(int code) {
     page_ended(code);
+}
+
+bool page_still_decodes(const std::filesystem::path& file) {
+    return page_decoding(file.string().c_str()) != 0;
 }
 
 }  // namespace quenbalo::sdl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 
 namespace quenbalo::sdl {
 
@@ -9,5 +10,9 @@ namespace quenbalo::sdl {
 // the game has ended, since a tab cannot close itself.
 void tell_page_frame(int room, std::int64_t step, std::int64_t room_step);
 void tell_page_ended(int code);
+// The page decodes the pictures on the browser's own threads as soon as the
+// data is in (web/pre.js); IMG_Load takes its result once it is there, and
+// decodes the file itself if the page could not.
+bool page_still_decodes(const std::filesystem::path& file);
 
 }  // namespace quenbalo::sdl

@@ -125,6 +125,12 @@ SpriteSheets SheetLoading::no_sheets_yet() const {
     return out;
 }
 
+std::filesystem::path SheetLoading::next_file() const {
+    for (const Sheet& sheet : sheets_)
+        if (sheet.decoding.valid()) return dir_ / sheet.path;
+    return {};
+}
+
 SheetLoading::Next SheetLoading::upload_next(SDL_Renderer* renderer, SpriteSheets& into) {
     for (std::size_t i = 0; i < sheets_.size(); ++i) {
         Sheet& sheet = sheets_[i];

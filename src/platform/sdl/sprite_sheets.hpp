@@ -49,6 +49,8 @@ class SheetLoading {
         std::optional<std::string> error;  // one line naming the file; ends the loading
     };
     Next upload_next(SDL_Renderer* renderer, SpriteSheets& into);
+    // The file upload_next() reads next; empty once every sheet is made.
+    std::filesystem::path next_file() const;
 
   private:
     struct Decoded {
