@@ -4,6 +4,11 @@ Module['arguments'] = Module['arguments'] || ['--save-dir', '/save'];
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   ENV['QUENBALO_ASSETS'] = '/assets';
+  // The developer's switches of the README work from the address too:
+  // index.html?QUENBALO_WARP=30:2 opens the diner.
+  new URLSearchParams(location.search).forEach(function (value, key) {
+    if (key === 'QUENBALO_WARP') ENV[key] = value;
+  });
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   // The game starts only once the stored progress is back in the folder.
@@ -35,14 +40,14 @@ Module['preRun'].push(function () {
 });
 
 // What the game tells the page after each frame it draws (see browser_page.cpp).
-Module['game'] = {room: -1, step: -1, roomStep: -1, frames: 0, firstFrameMs: null, ended: null,
+Module['game'] = {room: -1, step: -1, roomStep: -1, taps: 0, frames: 0, firstFrameMs: null, ended: null,
                   stored: 0, mainMs: null};
 Module['preMain'] = function () {
   Module['game'].mainMs = performance.now();
   decodePictures();
 };
 Module['onRuntimeInitialized'] = Module['preMain'];
-Module['onGameFrame'] = function (room, step, roomStep) {
+Module['onGameFrame'] = function (room, step, roomStep, taps) {
   var g = Module['game'];
   if (g.frames === 0) {
     g.firstFrameMs = performance.now();
@@ -54,6 +59,7 @@ Module['onGameFrame'] = function (room, step, roomStep) {
   g.room = room;
   g.step = step;
   g.roomStep = roomStep;
+  g.taps = taps;
 };
 Module['onGameEnded'] = function (code) {
   Module['game'].ended = code;

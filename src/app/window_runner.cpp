@@ -151,8 +151,8 @@ class WindowLoop {
             code = step();
         if (!code && due > 0) {
             present();
-            tell_page_frame(session_.world().room_number(), session_.world().now(),
-                            session_.world().room_step());
+            tell_page_frame({session_.world().room_number(), session_.world().now(),
+                             session_.world().room_step(), taps_});
         }
         if (code) {
             emscripten_cancel_main_loop();
@@ -176,6 +176,7 @@ class WindowLoop {
     static constexpr int kBootRoom = 0;
     std::deque<std::function<LoadStep()>> later_;
     bool first_frame_ready_ = false;
+    std::int64_t taps_ = 0;  // taps taken from the browser so far
 #endif
 
     // Takes every waiting event; false once the window is closed.
@@ -188,6 +189,9 @@ class WindowLoop {
                     return false;
                 case WindowInput::Type::Tap:
                     session_.world().queue_tap(input.x, input.y);
+#ifdef __EMSCRIPTEN__
+                    ++taps_;
+#endif
                     break;
                 case WindowInput::Type::Back:
                     session_.world().queue_back();

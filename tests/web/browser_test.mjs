@@ -131,6 +131,13 @@ async function main() {
     check('a tap wakes the sound', audioBefore === 'suspended' && audioAfter === 'running',
           `before ${audioBefore}, after ${audioAfter}`);
 
+    // One finger is one tap: the browser's mouse events that follow a touch are not another.
+    await untilGame(page, (n) => window.quenbalo.game.taps > n, beforePlay.taps);
+    const tapStep = (await game(page)).step;
+    await untilGame(page, (s) => window.quenbalo.game.step >= s, tapStep + 30);
+    const taps = (await game(page)).taps - beforePlay.taps;
+    check('one touch makes one tap', taps === 1, `${taps} tap(s)`);
+
     // Play leads into a day; the cover takes 80 steps, so 240 are plenty.
     await untilGame(page, ([s, r]) => window.quenbalo.game.step >= s ||
                     window.quenbalo.game.room === r, [beforePlay.step + 240, ROOM_GAME]);

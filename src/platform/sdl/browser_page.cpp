@@ -6,8 +6,8 @@
 
 namespace {
 // Steps go as doubles: JavaScript has no 64-bit whole numbers to take them as.
-EM_JS(void, page_frame, (int room, double step, double room_step),
-      { Module['onGameFrame'](room, step, room_step); });
+EM_JS(void, page_frame, (int room, double step, double room_step, double taps),
+      { Module['onGameFrame'](room, step, room_step, taps); });
 EM_JS(void, page_ended, (int code), { Module['onGameEnded'](code); });
 EM_JS(int, page_decoding, (const char* file),
       { return Module['decodingImages'].has(UTF8ToString(file)) ? 1 : 0; });
@@ -15,8 +15,9 @@ EM_JS(int, page_decoding, (const char* file),
 
 namespace quenbalo::sdl {
 
-void tell_page_frame(int room, std::int64_t step, std::int64_t room_step) {
-    page_frame(room, static_cast<double>(step), static_cast<double>(room_step));
+void tell_page_frame(const PageFrame& frame) {
+    page_frame(frame.room, static_cast<double>(frame.step), static_cast<double>(frame.room_step),
+               static_cast<double>(frame.taps));
 }
 
 void tell_page_ended(int code) {
