@@ -106,8 +106,9 @@ async function main() {
         resolve({fps: (g.frames - f0) / secs, steps: (g.step - s0) / secs, raf: n / secs});
       });
     }));
-    check('the menu runs at the fixed rate of the display (one step a frame at 60 Hz)',
-          rate.steps > 0, `${rate.fps.toFixed(1)} drawn frames/s, ${rate.steps.toFixed(1)} steps/s`);
+    // Measured, not judged: a busy machine may draw fewer frames, and the step clock makes up.
+    check('the menu keeps stepping between frames', rate.steps > 0,
+          `${rate.fps.toFixed(1)} drawn frames/s, ${rate.steps.toFixed(1)} steps/s`);
 
     const stored = await untilGame(page, () => window.quenbalo.game.stored > 0)
       .then(() => page.evaluate(() => window.quenbalo.readSaveFile()));
@@ -168,11 +169,14 @@ async function main() {
           JSON.stringify(kept(afterReload)) === JSON.stringify(kept(beforeReload)),
           `vc ${vcOf(beforeReload)} -> ${vcOf(afterReload)}`);
 
-    const manifest = await (await page.request.get(url + 'manifest.webmanifest')).json();
-    const icons = await Promise.all(manifest.icons.map((i) => page.request.get(url + i.src)));
-    check('the manifest and its icons make it installable',
-          manifest.display && manifest.start_url && icons.every((r) => r.ok()) &&
-          manifest.icons.some((i) => i.sizes === '512x512'));
+    // Chromium's own verdict on the manifest and its icons; a test profile is
+    // always private, which alone would stop an install.
+    const cdp = await context.newCDPSession(page);
+    const manifest = await cdp.send('Page.getAppManifest');
+    const blocks = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
+      .map((e) => e.errorId).filter((id) => id !== 'in-incognito');
+    check('the page can be installed', manifest.errors.length === 0 && blocks.length === 0,
+          [...manifest.errors.map((e) => e.message), ...blocks].join(', '));
     check('no errors on the page', errors.length === 0, errors.slice(0, 3).join(' | '));
 
     console.log(`download: ${firstLoadBytes} bytes in all on the first load (goal 8000000)`);
