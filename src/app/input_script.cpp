@@ -1,8 +1,11 @@
 #include "app/input_script.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace quenbalo {
 namespace {
@@ -26,6 +29,17 @@ bool to_number(std::string_view s, T& out) {
     const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser build's C++ library has no from_chars for floating point.
+bool to_number(std::string_view s, double& out) {
+    const std::string text(s);
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && !text.empty() && end == text.c_str() + text.size();
+}
+#endif
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
+#include <functional>
 #include <iomanip>
 #include <optional>
 
@@ -18,6 +20,12 @@
 #include "platform/sdl/sdl_rating_prompt.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_input.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include "platform/sdl/browser_page.hpp"
+#endif
 
 namespace quenbalo {
 namespace {
@@ -101,7 +109,81 @@ class WindowLoop {
         return 0;
     }
 
+#ifdef __EMSCRIPTEN__
+    // A piece of loading left for after the first frame; `again` keeps it for
+    // the next frame too.
+    struct LoadStep {
+        bool again = false;
+        std::optional<std::string> error;
+        bool first_frame_ready = false;  // what the first frame draws is in
+    };
+    void load_later(std::function<LoadStep()> piece) {
+        later_.push_back(std::move(piece));
+    }
+
+    // The browser owns the loop: it calls back once a display frame. The
+    // call does not return, and this loop and everything it refers to stay
+    // on the stack for the life of the page.
+    void run_in_browser() {
+        clock_.reset(now_ns());
+        emscripten_set_main_loop_arg(
+            [](void* self) { static_cast<WindowLoop*>(self)->browser_frame(); }, this, 0, 1);
+    }
+#endif
+
   private:
+#ifdef __EMSCRIPTEN__
+    // One display frame: the steps now due (most often one at 60 Hz), the
+    // picture, then one piece of what is still loading. Nothing runs before
+    // the first sheet is in; then, until all is in, only the boot room runs,
+    // which draws no more than that sheet. Any other room waits, in wall-clock
+    // time only.
+    void browser_frame() {
+        std::optional<int> code;
+        if (!poll()) code = 0;
+        if (!code && lifecycle_.paused()) return;
+        if (!code && !first_frame_ready_) {
+            code = load_piece();
+            if (!first_frame_ready_ && !code) return;
+            clock_.reset(now_ns());  // the first step is due now
+        } else if (!code && !later_.empty()) {
+            code = load_piece();
+        }
+        const bool held = !later_.empty() && session_.world().room_number() != kBootRoom;
+        if (held) clock_.reset(now_ns());  // time spent waiting is not owed
+        const int due = code || held ? 0 : clock_.due(now_ns());
+        for (int i = 0; i < due && !code; ++i)
+            code = step();
+        if (!code && due > 0) {
+            present();
+            tell_page_frame({session_.world().room_number(), session_.world().now(),
+                             session_.world().room_step(), taps_});
+        }
+        if (code) {
+            emscripten_cancel_main_loop();
+            session_.trace().flush();
+            tell_page_ended(*code);
+        }
+    }
+
+    // Runs the next piece of loading; an exit code when it failed.
+    std::optional<int> load_piece() {
+        if (later_.empty()) return std::nullopt;
+        LoadStep piece = later_.front()();
+        first_frame_ready_ = first_frame_ready_ || piece.first_frame_ready;
+        if (piece.error) {
+            err_ << "quenbalo: " << *piece.error << '\n';
+            return 2;
+        }
+        if (!piece.again) later_.pop_front();
+        return std::nullopt;
+    }
+    static constexpr int kBootRoom = 0;
+    std::deque<std::function<LoadStep()>> later_;
+    bool first_frame_ready_ = false;
+    std::int64_t taps_ = 0;  // taps taken from the browser so far
+#endif
+
     // Takes every waiting event; false once the window is closed.
     bool poll() {
         SDL_Event event;
@@ -112,6 +194,9 @@ class WindowLoop {
                     return false;
                 case WindowInput::Type::Tap:
                     session_.queue_tap(input.x, input.y);
+#ifdef __EMSCRIPTEN__
+                    ++taps_;
+#endif
                     break;
                 case WindowInput::Type::Back:
                     session_.queue_back();
@@ -224,10 +309,15 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         err << "quenbalo: no display available; run with --headless\n";
         return 1;
     }
-    // The pictures decode on their own threads while the sounds decode here,
-    // one by one, with the pictures that are ready going to the renderer between.
     SheetLoading pictures(assets.sprites, assets.dir);
     SdlAudio::Opened mixer = SdlAudio::open();
+#ifdef __EMSCRIPTEN__
+    // A page should draw at once: the first frame waits only for the first
+    // sheet (the boot room's backdrop); the rest loads behind the boot room.
+    Result<SpriteSheets> sheets = pictures.no_sheets_yet();
+#else
+    // The pictures decode on their own threads while the sounds decode here,
+    // one by one, with the pictures that are ready going to the renderer between.
     for (const auto& [name, sound] : assets.sounds.all()) {
         const auto error = mixer.audio ? mixer.audio->load(sound, assets.dir)
                                        : check_sound_file(sound, assets.dir);
@@ -238,6 +328,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         pictures.upload_ready(window->renderer());
     }
     auto sheets = pictures.finish(window->renderer());
+#endif
     if (!sheets) {
         err << "quenbalo: " << sheets.error() << '\n';
         return 2;
@@ -264,6 +355,23 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     WindowLoop loop(*window, canvas, **session, mixer.audio.get(), std::move(shot_at),
                     options.save_dir ? *options.save_dir : default_save_dir(), err);
     rating.set_hold(&loop.hold());
+#ifdef __EMSCRIPTEN__
+    using LoadStep = WindowLoop::LoadStep;
+    SDL_Renderer* renderer = window->renderer();
+    loop.load_later([&pictures, &canvas, renderer] {
+        if (page_still_decodes(pictures.next_file())) return LoadStep{true, std::nullopt, false};
+        const auto next = pictures.upload_next(renderer, canvas.sheets());
+        return LoadStep{next.more, next.error, true};
+    });
+    SdlAudio* mixer_audio = mixer.audio.get();
+    for (const auto& [name, sound] : assets.sounds.all()) {
+        loop.load_later([mixer_audio, &sound = sound, &dir = assets.dir] {
+            return LoadStep{
+                false, mixer_audio ? mixer_audio->load(sound, dir) : check_sound_file(sound, dir)};
+        });
+    }
+    loop.run_in_browser();
+#endif
     return options.frames ? loop.run_frames(*options.frames, out) : loop.run();
 }
 

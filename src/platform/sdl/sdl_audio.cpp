@@ -89,8 +89,10 @@ bool SdlAudio::is_playing(const SoundInfo& sound) const {
 }
 
 void SdlAudio::step() {
-    for (auto& [name, loaded] : sounds_)
+    for (auto& entry : sounds_) {
+        Loaded& loaded = entry.second;  // a lambda may not capture a binding in clang 14
         std::erase_if(loaded.channels, [&](int channel) { return !plays_on(loaded, channel); });
+    }
 }
 
 }  // namespace quenbalo::sdl

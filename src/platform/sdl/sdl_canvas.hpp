@@ -26,6 +26,9 @@ class SdlCanvas final : public Canvas {
         list_.disc(x, y, radius, colour, alpha);
     }
 
+    // The sheets it draws from, for filling in while the game already runs.
+    SpriteSheets& sheets() { return sheets_; }
+
     // A new step is about to draw.
     void begin_step() { list_.clear(); }
     // Clears to black and paints; `pixels_per_unit` is how many target pixels

@@ -1,5 +1,6 @@
 #include "platform/sdl/sprite_sheets.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -53,8 +54,15 @@ SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::pa
     // racing there can lose SSE2 for good, and with it every audio format
     // conversion. Settle it here, before any decoder asks.
     SDL_HasSSE2();
+#ifdef __EMSCRIPTEN__
+    // The page has one thread; the browser already decoded the pictures while
+    // they downloaded, so each is only copied out, in finish().
+    constexpr auto policy = std::launch::deferred;
+#else
+    constexpr auto policy = std::launch::async;
+#endif
     for (Sheet& sheet : sheets_)
-        sheet.decoding = std::async(std::launch::async, decode, dir_ / sheet.path);
+        sheet.decoding = std::async(policy, decode, dir_ / sheet.path);
 }
 
 void SheetLoading::upload(SDL_Renderer* renderer, Sheet& sheet) {
@@ -83,24 +91,60 @@ void SheetLoading::upload_ready(SDL_Renderer* renderer) {
     }
 }
 
+// Every frame of the sprites on one made sheet lies inside it.
+std::optional<std::string> SheetLoading::check(std::size_t index) const {
+    const Sheet& sheet = sheets_[index];
+    for (SpriteId id = 0; id < sprites_.size(); ++id) {
+        if (static_cast<std::size_t>(sheet_of_[static_cast<std::size_t>(id)]) != index) continue;
+        if (auto bad = check_frames(sprites_.at(id), sprites_.pixels_per_unit(), sheet.w, sheet.h,
+                                    dir_ / sheet.path))
+            return bad;
+    }
+    return std::nullopt;
+}
+
 Result<SpriteSheets> SheetLoading::finish(SDL_Renderer* renderer) {
     using R = Result<SpriteSheets>;
     for (Sheet& sheet : sheets_) {
         if (sheet.decoding.valid()) upload(renderer, sheet);
         if (!sheet.error.empty()) return R::failure(sheet.error);
     }
-    for (SpriteId id = 0; id < sprites_.size(); ++id) {
-        const Sheet& sheet =
-            sheets_[static_cast<std::size_t>(sheet_of_[static_cast<std::size_t>(id)])];
-        if (auto bad = check_frames(sprites_.at(id), sprites_.pixels_per_unit(), sheet.w, sheet.h,
-                                    dir_ / sheet.path))
-            return R::failure(*bad);
-    }
+    for (std::size_t i = 0; i < sheets_.size(); ++i)
+        if (auto bad = check(i)) return R::failure(*bad);
     SpriteSheets out;
     for (Sheet& sheet : sheets_)
         out.textures_.push_back(std::move(sheet.texture));
     out.sheet_of_ = sheet_of_;
     return out;
+}
+
+SpriteSheets SheetLoading::no_sheets_yet() const {
+    SpriteSheets out;
+    out.textures_.resize(sheets_.size());
+    out.sheet_of_ = sheet_of_;
+    return out;
+}
+
+std::filesystem::path SheetLoading::next_file() const {
+    for (const Sheet& sheet : sheets_)
+        if (sheet.decoding.valid()) return dir_ / sheet.path;
+    return {};
+}
+
+SheetLoading::Next SheetLoading::upload_next(SDL_Renderer* renderer, SpriteSheets& into) {
+    for (std::size_t i = 0; i < sheets_.size(); ++i) {
+        Sheet& sheet = sheets_[i];
+        if (!sheet.decoding.valid()) continue;
+        upload(renderer, sheet);
+        if (!sheet.error.empty()) return {false, sheet.error};
+        if (auto bad = check(i)) return {false, bad};
+        into.textures_[i] = std::move(sheet.texture);
+        const bool more =
+            std::any_of(sheets_.begin() + static_cast<std::ptrdiff_t>(i) + 1, sheets_.end(),
+                        [](const Sheet& s) { return s.decoding.valid(); });
+        return {more, std::nullopt};
+    }
+    return {false, std::nullopt};
 }
 
 }  // namespace quenbalo::sdl

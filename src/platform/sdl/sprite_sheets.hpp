@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ class SheetLoading {
     // The error is one line naming the file.
     Result<SpriteSheets> finish(SDL_Renderer* renderer);
 
+    // For drawing before every sheet is in (the browser build): start from
+    // no_sheets_yet() and make one sheet at a time into it with upload_next(),
+    // in the order the sprite table first names them. Sprites of a sheet not
+    // made yet draw nothing.
+    SpriteSheets no_sheets_yet() const;
+    struct Next {
+        bool more = false;                 // sheets are left to make
+        std::optional<std::string> error;  // one line naming the file; ends the loading
+    };
+    Next upload_next(SDL_Renderer* renderer, SpriteSheets& into);
+    // The file upload_next() reads next; empty once every sheet is made.
+    std::filesystem::path next_file() const;
+
   private:
     struct Decoded {
         SurfacePtr picture;
@@ -52,6 +66,7 @@ class SheetLoading {
     };
     static Decoded decode(const std::filesystem::path& file);
     void upload(SDL_Renderer* renderer, Sheet& sheet);
+    std::optional<std::string> check(std::size_t sheet) const;
 
     const SpriteTable& sprites_;
     std::filesystem::path dir_;
