@@ -1,21 +1,12 @@
 #include "app/options.hpp"
 
-#include <charconv>
 #include <functional>
 #include <map>
 
+#include "platform/number_text.hpp"
+#include "platform/shown_word.hpp"
+
 namespace quenbalo {
-namespace {
-
-template <class T>
-std::optional<T> parse_number(std::string_view text) {
-    T value{};
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 std::string usage() {
     return "usage: quenbalo [--headless] [--steps N] [--seed S] [--save-dir DIR] [--input FILE]\n"
@@ -33,7 +24,7 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
             const auto n = parse_number<T>(v);
             if (!n || *n < static_cast<T>(min))
                 return std::string(name) + " needs a whole number of at least " +
-                       std::to_string(min) + ", not \"" + std::string(v) + "\"";
+                       std::to_string(min) + ", not " + shown_word(v);
             field = *n;
             return std::nullopt;
         };
@@ -67,8 +58,7 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
                  const auto part = v.substr(0, comma);
                  const auto n = parse_number<std::int64_t>(part);
                  if (!n || *n < 0)
-                     return "--dump-at needs steps like 10 or 10,20, not \"" + std::string(part) +
-                            "\"";
+                     return "--dump-at needs steps like 10 or 10,20, not " + shown_word(part);
                  o.dump_at.insert(*n);
                  if (comma == std::string_view::npos) return std::nullopt;
                  v = v.substr(comma + 1);
@@ -91,7 +81,7 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
             continue;
         }
         const auto it = valued.find(arg);
-        if (it == valued.end()) return R::failure("unknown option \"" + std::string(arg) + "\"");
+        if (it == valued.end()) return R::failure("unknown option " + shown_word(arg));
         if (!inline_value) {
             if (i + 1 >= args.size()) return R::failure(std::string(arg) + " needs a value");
             inline_value = args[++i];
