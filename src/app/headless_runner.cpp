@@ -25,6 +25,11 @@ int run_headless(const Options& options, const Assets& assets, std::vector<Input
             return 2;
         }
         s.step(canvas);
+        if (const auto& error = s.input_error()) {
+            s.trace().flush();
+            err << "quenbalo: " << *error << '\n';
+            return 2;
+        }
     }
     return 0;
 }

@@ -39,6 +39,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
+    world_.set_after_draw([this] { dump_if_asked(); });
     if (const char* warp = std::getenv("QUENBALO_WARP"); warp != nullptr) {
         long long step = 0;
         int room = 0;
@@ -76,16 +77,13 @@ std::optional<std::string> Session::feed_script() {
             case InputEvent::Type::TapAt:
                 world_.queue_tap(e.x, e.y);
                 break;
-            case InputEvent::Type::TapKind: {
-                const Entity* target = world_.first(e.kind);
-                if (target == nullptr)
-                    return "input line " + std::to_string(e.line) + ": no " + e.kind +
-                           " exists at step " + std::to_string(now);
-                const auto box = target->bbox();
-                world_.queue_tap(box ? (box->left + box->right) / 2 : target->x,
-                                 box ? (box->top + box->bottom) / 2 : target->y);
+            case InputEvent::Type::TapKind:
+                world_.queue_tap_on(e.kind, [this, line = e.line, kind = e.kind, now] {
+                    if (!input_error_)
+                        input_error_ = "input line " + std::to_string(line) + ": no " + kind +
+                                       " exists at step " + std::to_string(now);
+                });
                 break;
-            }
             case InputEvent::Type::Back:
                 world_.queue_back();
                 break;
@@ -99,19 +97,17 @@ std::optional<std::string> Session::feed_script() {
 }
 
 void Session::step(Canvas& canvas) {
-    const std::int64_t step = world_.now();
-    const std::int64_t room_step = world_.room_step();
-    const bool room_starts = step == 0 || room_step == 0;
     world_.step(canvas);
     backend_.audio.step();
     ad_service_.step();
-    if (options_.dump_at.contains(step)) {
-        auto state = world_.dump();
-        // A room that started this step counts from 0.
-        dumps_.emit_at(step, room_starts ? 0 : room_step, "state",
-                       {{"gamestate", std::move(state["gamestate"])},
-                        {"entities", std::move(state["entities"])}});
-    }
+}
+
+void Session::dump_if_asked() {
+    if (!options_.dump_at.contains(world_.now())) return;
+    auto state = world_.dump();
+    dumps_.emit_at(
+        world_.now(), world_.room_step(), "state",
+        {{"gamestate", std::move(state["gamestate"])}, {"entities", std::move(state["entities"])}});
 }
 
 bool Session::finished() const {

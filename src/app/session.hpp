@@ -32,11 +32,14 @@ class Session {
                                                    std::vector<InputEvent> script);
     ~Session();
 
-    // Queues the scripted input due in the coming step. An error names a
-    // `tap KIND` whose kind has no entity now.
+    // Queues the scripted input due in the coming step.
     std::optional<std::string> feed_script();
-    // Runs one step drawn on `canvas`, then writes any dump asked for at it.
+    // Runs one step drawn on `canvas`, with any dump asked for at it taken once
+    // the step has been drawn.
     void step(Canvas& canvas);
+    // After a step: a `tap KIND` of the script found no entity of its kind in
+    // the step it was due. The run stops with it.
+    const std::optional<std::string>& input_error() const { return input_error_; }
     // The game ended, or the step budget of --steps is spent.
     bool finished() const;
 
@@ -46,6 +49,8 @@ class Session {
   private:
     Session(const Options& options, const Assets& assets, Backend backend, std::ostream* trace_out,
             std::vector<InputEvent> script);
+
+    void dump_if_asked();
 
     Options options_;
     Backend backend_;
@@ -62,6 +67,7 @@ class Session {
     World world_;
     std::vector<InputEvent> script_;
     std::size_t next_event_ = 0;
+    std::optional<std::string> input_error_;
     // QUENBALO_WARP=STEP:ROOM, a developer's shortcut for screenshots: go straight
     // to a room at a step, as if the game had gone there itself.
     std::optional<std::pair<std::int64_t, int>> warp_;

@@ -149,6 +149,11 @@ class WindowLoop {
         const std::int64_t step = session_.world().now();
         canvas_.begin_step();
         session_.step(canvas_);
+        if (const auto& error = session_.input_error()) {
+            session_.trace().flush();
+            err_ << "quenbalo: " << *error << '\n';
+            return 2;
+        }
         if (shot_at_ && shot_at_->step == step) {
             if (auto error = save(shot_at_->file)) {
                 err_ << "quenbalo: " << *error << '\n';
