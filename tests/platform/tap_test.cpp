@@ -62,7 +62,7 @@ TEST(TapTest, WhatAnEarlierHandlerDoesToLaterMembers) {
     Probe& flat = named("scaled to 0", 50);
     Probe& bare = named("sprite cleared", 50);
     Probe& hidden = named("hidden", 50);
-    Probe& paused = named("deactivated", 50);
+    named("deactivated", 50);
     Probe& gone = named("destroyed", 50);
     Probe& arriving = named("moved in", 300);
     first.on_tap = [&](Probe&, double, double) {
