@@ -70,6 +70,7 @@ void Entity::path_start(std::shared_ptr<const Path> path, double speed, bool loo
 void Entity::timeline_start(std::shared_ptr<const Timeline> timeline, bool loop) {
     timeline_ = std::move(timeline);
     timeline_position_ = 0;
+    timeline_started_at_ = world_ != nullptr ? world_->now() : 0;
     timeline_loop_ = loop;
 }
 
@@ -100,7 +101,7 @@ void Entity::advance_motion() {
         if (frame >= n || frame < 0) frame = std::fmod(std::fmod(frame, n) + n, n);
     }
 
-    if (timeline_) {
+    if (timeline_ && !(world_ != nullptr && world_->now() == timeline_started_at_)) {
         const auto tl = timeline_;  // a moment may replace the timeline
         for (const auto& m : tl->moments)
             if (m.step == timeline_position_) m.action(*this);

@@ -69,7 +69,8 @@ class Entity {
     // Follows `path` from the current position at `speed` units a step.
     void path_start(std::shared_ptr<const Path> path, double speed, bool loop);
     void path_end() { path_.reset(); }
-    // Runs `timeline` from its first moment, on the next step.
+    // Runs `timeline` from its first moment: started in step S, the moment at
+    // time m runs in step S + 1 + m, as an alarm set to m + 1 would fire.
     void timeline_start(std::shared_ptr<const Timeline> timeline, bool loop);
 
     // The tap shape in room coordinates, if the entity has one.
@@ -116,6 +117,7 @@ class Entity {
 
     std::shared_ptr<const Timeline> timeline_;
     int timeline_position_ = 0;
+    std::int64_t timeline_started_at_ = 0;
     bool timeline_loop_ = false;
 };
 
