@@ -52,6 +52,9 @@ class Entity {
     double angle = 0;  // degrees, counterclockwise
     int depth = 0;     // higher depth draws first, lower lands on top
     bool visible = true;
+    // Drawn after the end-of-draw pass and the particles, so that nothing, not
+    // even a number, shows through it: a screen cover.
+    bool drawn_on_top = false;
     double hspeed = 0, vspeed = 0, gravity = 0;  // gravity pulls down (+y)
 
     // Alarms: set to N during step S fires in step S + N; values <= 0 cancel.

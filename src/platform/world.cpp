@@ -268,17 +268,25 @@ void World::dispatch(const QueuedTap& tap) {
 }
 
 void World::draw(Canvas& canvas) {
-    std::vector<Entity*> shown;
+    std::vector<Entity*> shown, on_top;
     shown.reserve(order_.size());
     for (const Handle& h : order_)
-        if (Entity* e = resolve(h); e != nullptr && e->active_ && e->visible) shown.push_back(e);
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
-    for (Entity* e : shown)
-        if (e->alive_) e->draw(canvas);
-    for (const Handle& h : snapshot())
-        if (Entity* e = resolve(h); e != nullptr && e->active_ && e->visible) e->draw_end(canvas);
+        if (Entity* e = resolve(h); e != nullptr && e->active_ && e->visible)
+            (e->drawn_on_top ? on_top : shown).push_back(e);
+    const auto by_depth = [](const Entity* a, const Entity* b) { return a->depth > b->depth; };
+    const auto layer = [&canvas, &by_depth](std::vector<Entity*>& entities) {
+        std::stable_sort(entities.begin(), entities.end(), by_depth);
+        for (Entity* e : entities)
+            if (e->alive_) e->draw(canvas);
+        std::stable_sort(entities.begin(), entities.end(), [](const Entity* a, const Entity* b) {
+            return a->id() < b->id();  // the end pass goes in creation order
+        });
+        for (Entity* e : entities)
+            if (e->alive_ && e->active_ && e->visible) e->draw_end(canvas);
+    };
+    layer(shown);
     particles_.draw(canvas);
+    layer(on_top);
 }
 
 nlohmann::ordered_json World::dump() const {

@@ -27,7 +27,8 @@ namespace quenbalo {
 //    asynchronous messages;
 //  4 step handlers, in creation order;
 //  5 motion, paths, animation frames, timelines, particles;
-//  6 drawing: by depth (higher first), then the end-of-draw pass, then particles;
+//  6 drawing: by depth (higher first), then the end-of-draw pass, then particles,
+//    then the entities drawn on top (covers), by depth, with their own end pass;
 //  7 a room change asked for during the step takes effect: the old room's entities
 //    go and the new room starts on the next step.
 // Inactive entities run nothing, draw nothing and take no taps.

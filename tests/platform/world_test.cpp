@@ -143,7 +143,7 @@ struct RecordingCanvas final : Canvas {
     void disc(double, double, double, Colour, double) override { order.push_back("disc"); }
 };
 
-TEST(WorldTest, DrawsByDepthThenEndPassThenParticles) {
+TEST(WorldTest, DrawsByDepthThenEndPassThenParticlesThenCovers) {
     WorldFixture f;
     RecordingCanvas canvas;
     f.make(1, 0).depth = 0;
@@ -152,9 +152,14 @@ TEST(WorldTest, DrawsByDepthThenEndPassThenParticles) {
     late.depth = 0;
     late.on_draw_end = [&](Probe&) { canvas.order.push_back("end"); };
     f.make(4, 0).visible = false;
+    Probe& cover = f.make(5, 0);  // drawn over everything, whatever its depth
+    cover.depth = 100;
+    cover.drawn_on_top = true;
+    cover.on_draw_end = [&](Probe&) { canvas.order.push_back("cover end"); };
     f.world->particles().burst(ParticleKind::Ring, 0, 0, ParticleSize::Large, kWhite);
     f.world->step(canvas);
-    EXPECT_EQ(canvas.order, (std::vector<std::string>{"s2", "s1", "s3", "end", "ring", "ring"}));
+    EXPECT_EQ(canvas.order, (std::vector<std::string>{"s2", "s1", "s3", "end", "ring", "ring", "s5",
+                                                      "cover end"}));
 }
 
 TEST(WorldTest, DumpListsEntityFieldsAndOwnFields) {
