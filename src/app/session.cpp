@@ -9,14 +9,24 @@
 
 namespace quenbalo {
 
-std::filesystem::path default_save_dir() {
+std::filesystem::path default_save_dir(std::string* fallback_note) {
     // Letters, digits and spaces only, so the folder name is safe on every platform.
     if (char* path = SDL_GetPrefPath("Quenbalo Studio", "quenbalo"); path != nullptr) {
         std::filesystem::path dir(path);
         SDL_free(path);
         return dir;
     }
-    return std::filesystem::current_path();
+    std::error_code ec;
+    std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec) here = ".";
+    if (fallback_note != nullptr)
+        *fallback_note = "no per-user data folder (" + std::string(SDL_GetError()) +
+                         "); the save file is kept in the current folder " + here.string();
+    return here;
+}
+
+std::filesystem::path default_save_dir() {
+    return default_save_dir(nullptr);
 }
 
 Session::Session(const Options& options, const Assets& assets, Backend backend,
@@ -25,7 +35,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
       backend_(std::move(backend)),
       log_(trace_),
       audio_(assets.sounds, backend_.audio, trace_),
-      save_(options.save_dir ? *options.save_dir : default_save_dir(), trace_, log_),
+      save_(options.save_dir ? *options.save_dir : default_save_dir(&save_dir_note_), trace_, log_),
       random_(options.seed),
       ad_service_([this](AsyncEvent e) { world_.post_async(std::move(e)); }),
       ads_(ad_service_, trace_),
@@ -37,6 +47,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     trace_.attach(options.dumps_only ? nullptr : trace_out);
     dumps_.attach(trace_out);
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
+    if (!save_dir_note_.empty()) log_.line(save_dir_note_);
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });

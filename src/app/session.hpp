@@ -58,6 +58,7 @@ class Session {
     Trace dumps_;  // the trace itself, or standard output when there is no trace
     DebugLog log_;
     Audio audio_;
+    std::string save_dir_note_;  // why the save file is not in the per-user folder
     SaveStore save_;
     Random random_;
     LocalAdService ad_service_;
@@ -73,7 +74,9 @@ class Session {
     std::optional<std::pair<std::int64_t, int>> warp_;
 };
 
-// The per-user folder the game keeps its save file in.
+// The per-user folder the game keeps its save file in. When the platform has
+// none, the current folder, with the reason in `fallback_note` for the log.
+std::filesystem::path default_save_dir(std::string* fallback_note);
 std::filesystem::path default_save_dir();
 
 }  // namespace quenbalo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/tween/tween_request.hpp"
 #include "platform/world.hpp"
@@ -11,8 +12,15 @@ namespace quenbalo {
 void Entity::set_alarm(int n, double steps) {
     if (n < 0 || n >= kAlarmCount) return;
     const auto i = static_cast<std::size_t>(n);
-    alarms_[i] = steps > 0 ? static_cast<int>(std::ceil(steps)) : -1;
+    // Beyond the largest count an alarm holds it never fires in any real run anyway.
+    constexpr double kMost = std::numeric_limits<int>::max();
+    alarms_[i] = steps > 0 ? static_cast<int>(std::ceil(std::min(steps, kMost))) : -1;
     alarm_set_at_[i] = world_ != nullptr ? world_->now() : 0;
+}
+
+int Entity::alarm_value(int n) const {
+    if (n < 0 || n >= kAlarmCount) return -1;
+    return alarms_[static_cast<std::size_t>(n)];
 }
 
 void Entity::run_alarms(std::int64_t now) {

@@ -58,9 +58,10 @@ class Entity {
     double hspeed = 0, vspeed = 0, gravity = 0;  // gravity pulls down (+y)
 
     // Alarms: set to N during step S fires in step S + N; values <= 0 cancel.
-    // A fractional N counts as the next whole step.
+    // A fractional N counts as the next whole step; N beyond an int's range
+    // stops there. Alarm numbers outside 0..11 are ignored (read as -1).
     void set_alarm(int n, double steps);
-    int alarm_value(int n) const { return alarms_[static_cast<std::size_t>(n)]; }
+    int alarm_value(int n) const;
 
     // Tweens; `delay` > 0 makes a delayed request.
     void tween_move(double x0, double y0, double x1, double y1, double duration, tween::Curve curve,
