@@ -27,6 +27,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kStepsPerSecond = 60;
 constexpr int kMostStepsPerFrame = 4;  // then the game slows down instead of racing
 constexpr int kBackgroundWaitMs = 100;
+constexpr const char* kIconSprite = "camarera_parada";  // the waitress herself
 
 std::int64_t now_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -219,6 +220,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     // The pictures decode on their own threads while the sounds decode here,
     // one by one, with the pictures that are ready going to the renderer between.
     SheetLoading pictures(assets.sprites, assets.dir);
+    pictures.keep_picture_of(assets.sprites.find(kIconSprite));
     SdlAudio::Opened mixer = SdlAudio::open();
     for (const auto& [name, sound] : assets.sounds.all()) {
         const auto error = mixer.audio ? mixer.audio->load(sound, assets.dir)
@@ -234,6 +236,8 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         err << "quenbalo: " << sheets.error() << '\n';
         return 2;
     }
+    if (const SurfacePtr icon = pictures.take_kept_picture())
+        SDL_SetWindowIcon(window->window(), icon.get());
     HeadlessAudio silent;  // keeps the sounds' time, so the game plays on the same
     AudioDevice& audio = mixer.audio ? static_cast<AudioDevice&>(*mixer.audio) : silent;
     // A scripted or measured run has nobody to answer a dialog.
