@@ -14,6 +14,25 @@ std::string usage() {
            " [--help]\n";
 }
 
+std::string help() {
+    return usage() +
+           "\n"
+           "Without options the game opens its window.\n"
+           "  --headless         no window and no audio device; the same game as fast as it goes\n"
+           "  --steps N          stop after N steps (step 0 is the boot room's first) and exit 0\n"
+           "  --seed S           fix the random source: the same seed and input replay exactly\n"
+           "  --save-dir DIR     keep the save file in DIR, not in the per-user data folder\n"
+           "  --input FILE       scripted input: STEP tap X Y | STEP tap KIND | STEP back | STEP "
+           "resume\n"
+           "  --trace FILE       JSON Lines of what happens, each with step and room_step (- for "
+           "stdout)\n"
+           "  --dump-at STEP,... the whole state once each of those steps has been drawn\n"
+           "  --fullscreen       open the window fullscreen (F11 toggles it)\n"
+           "  --frames K         window only: K frames flat out, then first_present_ms and "
+           "cpu_us_per_frame\n"
+           "  --help             print this and exit\n";
+}
+
 Result<Options> parse_options(const std::vector<std::string_view>& args) {
     using R = Result<Options>;
     Options o;

@@ -30,5 +30,6 @@ struct Options {
 
 Result<Options> parse_options(const std::vector<std::string_view>& args);
 std::string usage();
+std::string help();  // the usage and one line on every option
 
 }  // namespace quenbalo

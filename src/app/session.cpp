@@ -2,9 +2,10 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "platform/number_text.hpp"
+#include "platform/shown_word.hpp"
 #include "shell/game.hpp"
 
 namespace quenbalo {
@@ -29,6 +30,18 @@ std::filesystem::path default_save_dir() {
     return default_save_dir(nullptr);
 }
 
+Result<std::pair<std::int64_t, int>> parse_warp(std::string_view text, const RoomTable& rooms) {
+    using R = Result<std::pair<std::int64_t, int>>;
+    const auto colon = text.find(':');
+    const auto step = parse_number<std::int64_t>(text.substr(0, colon));
+    const auto room =
+        colon == std::string_view::npos ? std::nullopt : parse_number<int>(text.substr(colon + 1));
+    if (!step || *step < 0 || !room || rooms.find(*room) == nullptr)
+        return R::failure("QUENBALO_WARP needs STEP:ROOM with a room number from rooms.json, not " +
+                          shown_word(text));
+    return std::pair{*step, *room};
+}
+
 Session::Session(const Options& options, const Assets& assets, Backend backend,
                  std::ostream* trace_out, std::vector<InputEvent> script)
     : options_(options),
@@ -51,11 +64,6 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });
-    if (const char* warp = std::getenv("QUENBALO_WARP"); warp != nullptr) {
-        long long step = 0;
-        int room = 0;
-        if (std::sscanf(warp, "%lld:%d", &step, &room) == 2) warp_ = std::pair{step, room};
-    }
 }
 
 Session::~Session() {
@@ -75,6 +83,11 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
                                   "\" holds unknown kind \"" + p.kind + "\"");
     if (assets.rooms.find(0) == nullptr)
         return R::failure((assets.dir / "rooms.json").string() + ": no room numbered 0");
+    if (const char* warp = std::getenv("QUENBALO_WARP"); warp != nullptr && *warp != '\0') {
+        const auto parsed = parse_warp(warp, assets.rooms);
+        if (!parsed) return R::failure(parsed.error());
+        s->warp_ = *parsed;
+    }
     return s;
 }
 

@@ -74,6 +74,9 @@ class Session {
     std::optional<std::pair<std::int64_t, int>> warp_;
 };
 
+// QUENBALO_WARP's STEP:ROOM, the room one of `rooms`.
+Result<std::pair<std::int64_t, int>> parse_warp(std::string_view text, const RoomTable& rooms);
+
 // The per-user folder the game keeps its save file in. When the platform has
 // none, the current folder, with the reason in `fallback_note` for the log.
 std::filesystem::path default_save_dir(std::string* fallback_note);

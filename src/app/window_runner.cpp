@@ -214,7 +214,8 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     // --frames measures the work, not the display's rate.
     auto window = SdlWindow::open({options.fullscreen, !options.frames});
     if (!window) {
-        err << "quenbalo: no display available; run with --headless\n";
+        err << "quenbalo: no display available; play it from a desktop session, or run it "
+               "without a window with --headless --steps N\n";
         return 1;
     }
     // The pictures decode on their own threads while the sounds decode here,

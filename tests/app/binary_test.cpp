@@ -89,10 +89,13 @@ TEST(BinaryTest, WithoutAPerUserFolderTheLogSaysWhereTheSaveGoes) {
     EXPECT_TRUE(std::filesystem::exists(here.path() / "quenbalo.ini"));
 }
 
-TEST(BinaryTest, HelpPrintsUsage) {
+TEST(BinaryTest, HelpPrintsUsageAndALineOnEveryOption) {
     const Outcome o = run("--help");
     EXPECT_EQ(o.code, 0);
     EXPECT_EQ(o.out.rfind("usage: quenbalo", 0), 0u);
+    for (const char* option : {"--headless", "--steps", "--seed", "--save-dir", "--input",
+                               "--trace", "--dump-at", "--fullscreen", "--frames", "--help"})
+        EXPECT_NE(o.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 
 }  // namespace

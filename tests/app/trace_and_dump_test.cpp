@@ -55,5 +55,37 @@ TEST(TraceTest, DumpsShowTheStepAsDrawn) {
     }
 }
 
+TEST(HeadlessTest, WithoutAStepLimitItSaysItRunsUntilStopped) {
+    TempDir save;
+    const GameRun run = run_game(save.path(), {}, "250 back\n");  // the menu's Back ends it
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_NE(run.err.find("running headless until the game ends or it is stopped"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// The developer's warp is checked like an option: one line and exit 2.
+TEST(HeadlessTest, AnInvalidWarpIsOneLineAndExitTwo) {
+    for (const char* bad : {"x", "5", "5:", ":2", "-1:2", "5:99", "5:2junk", "5:2:1"}) {
+        TempDir save;
+        setenv("QUENBALO_WARP", bad, 1);
+        const GameRun run = run_game(save.path(), {"--steps", "10"});
+        unsetenv("QUENBALO_WARP");
+        EXPECT_EQ(run.exit_code, 2) << bad;
+        EXPECT_NE(run.err.find("QUENBALO_WARP needs STEP:ROOM"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    TempDir save;
+    setenv("QUENBALO_WARP", "5:2", 1);
+    const GameRun run = run_game(save.path(), {"--steps", "10"});
+    unsetenv("QUENBALO_WARP");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto rooms = run.of("room");
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[1]["name"], "room_game");
+    EXPECT_EQ(rooms[1]["step"], 6);
+}
+
 }  // namespace
 }  // namespace quenbalo::test
