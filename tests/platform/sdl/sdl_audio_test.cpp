@@ -58,6 +58,8 @@ class SdlAudioTest : public ::testing::Test {
         for (const auto& [name, sound] : sounds.all())
             ASSERT_EQ(opened.audio->load(sound, dir.path()), std::nullopt);
     }
+    // The mixer keeps its post-mix hook across openings: it must not outlive the counter.
+    void TearDown() override { Mix_SetPostMix(nullptr, nullptr); }
     const SoundInfo& info(const char* name) const { return *sounds.find(name); }
     // Waits, up to a generous bound, for a sound to end on its own.
     bool ends(const char* name) {
