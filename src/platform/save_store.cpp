@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/shown_word.hpp"
+
 namespace quenbalo {
 namespace {
 
@@ -75,7 +77,7 @@ bool SaveSession::close() {
 
 SaveSession SaveStore::open(std::string_view name) {
     if (!plain_file_name(name)) {
-        report_failure("refusing save file name \"" + std::string(name) + "\"");
+        report_failure("refusing save file name " + shown_word(name));
         return SaveSession(*this, {});
     }
     return SaveSession(*this, folder_ / std::string(name));
