@@ -140,11 +140,16 @@ TEST(SaveStoreTest, UnreadableOrForeignFilesAreSetAsideNotOverwritten) {
     };
     for (const auto& c : cases) {
         SaveFixture f;
-        f.put(c.text);
-        if (c.unreadable) {
-            std::filesystem::permissions(f.file(), std::filesystem::perms::none);
-            if (::access(f.file().c_str(), R_OK) == 0) continue;  // a user who reads anything
-        }
+        const auto damage = [&] {
+            f.put(c.text);
+            if (c.unreadable) std::filesystem::permissions(f.file(), std::filesystem::perms::none);
+        };
+        const auto readable = [](const std::filesystem::path& p) {
+            std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+            return read_file(p);
+        };
+        damage();
+        if (c.unreadable && ::access(f.file().c_str(), R_OK) == 0) continue;  // reads anything
         {
             SaveSession s = f.store.open("quenbalo.ini");
             EXPECT_EQ(s.read("data", "vc", 0), 0) << c.name;
@@ -154,16 +159,15 @@ TEST(SaveStoreTest, UnreadableOrForeignFilesAreSetAsideNotOverwritten) {
         }
         EXPECT_EQ(f.contents(), "[data]\nvc=1\n") << c.name;
         const auto aside = f.dir.path() / "quenbalo.ini.unreadable";
-        std::filesystem::permissions(aside, std::filesystem::perms::owner_read);
-        EXPECT_EQ(read_file(aside), c.text) << c.name;
+        EXPECT_EQ(readable(aside), c.text) << c.name;
         const std::string t = f.trace_text.str();
         EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 2) << t;  // the log line and the save
         EXPECT_NE(t.find("kept as quenbalo.ini.unreadable"), std::string::npos) << t;
 
-        f.put(c.text);  // damaged again: the first copy stays as it was
+        damage();  // damaged again: the first copy stays as it was
         f.store.open("quenbalo.ini").close();
-        EXPECT_EQ(read_file(f.dir.path() / "quenbalo.ini.unreadable-2"), c.text) << c.name;
-        EXPECT_EQ(read_file(aside), c.text) << c.name;
+        EXPECT_EQ(readable(f.dir.path() / "quenbalo.ini.unreadable-2"), c.text) << c.name;
+        EXPECT_EQ(readable(aside), c.text) << c.name;
     }
 }
 
