@@ -33,6 +33,6 @@ struct Options {
 
 Result<Options> parse_options(const std::vector<std::string_view>& args);
 std::string usage();
-std::string help();  // what --help prints: the usage and what needs saying beyond it
+std::string help();  // the usage and one line on every option
 
 }  // namespace quenbalo

@@ -36,6 +36,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kStepsPerSecond = 60;
 constexpr int kMostStepsPerFrame = 4;  // then the game slows down instead of racing
 constexpr int kBackgroundWaitMs = 100;
+constexpr const char* kIconSprite = "camarera_parada";  // the waitress herself
 
 std::int64_t now_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -238,6 +239,11 @@ class WindowLoop {
         const std::int64_t step = session_.world().now();
         canvas_.begin_step();
         session_.step(canvas_);
+        if (const auto& error = session_.input_error()) {
+            session_.trace().flush();
+            err_ << "quenbalo: " << *error << '\n';
+            return 2;
+        }
         if (shot_at_ && shot_at_->step == step) {
             if (auto error = save(shot_at_->file)) {
                 err_ << "quenbalo: " << *error << '\n';
@@ -306,10 +312,12 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     // --frames measures the work, not the display's rate.
     auto window = SdlWindow::open({options.fullscreen, !options.frames});
     if (!window) {
-        err << "quenbalo: no display available; run with --headless\n";
+        err << "quenbalo: no display available; play it from a desktop session, or run it "
+               "without a window with --headless --steps N\n";
         return 1;
     }
     SheetLoading pictures(assets.sprites, assets.dir);
+    pictures.keep_picture_of(assets.sprites.find(kIconSprite));
     SdlAudio::Opened mixer = SdlAudio::open();
 #ifdef __EMSCRIPTEN__
     // A page should draw at once: the first frame waits only for the first
@@ -333,6 +341,8 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         err << "quenbalo: " << sheets.error() << '\n';
         return 2;
     }
+    if (const SurfacePtr icon = pictures.take_kept_picture())
+        SDL_SetWindowIcon(window->window(), icon.get());
     HeadlessAudio silent;  // keeps the sounds' time, so the game plays on the same
     AudioDevice& audio = mixer.audio ? static_cast<AudioDevice&>(*mixer.audio) : silent;
     // A scripted or measured run has nobody to answer a dialog.

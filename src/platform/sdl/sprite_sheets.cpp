@@ -26,6 +26,22 @@ std::optional<std::string> check_frames(const SpriteInfo& info, double ppu, int 
 
 }  // namespace
 
+SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& frame) {
+    const int side = std::max(frame.w, frame.h);
+    if (sheet == nullptr || side <= 0) return nullptr;
+    SurfacePtr square(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!square) return nullptr;
+    SDL_FillRect(square.get(), nullptr, SDL_MapRGBA(square->format, 0, 0, 0, 0));
+    SDL_Rect source = frame;
+    SDL_Rect target{(side - frame.w) / 2, (side - frame.h) / 2, frame.w, frame.h};
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(sheet, &mode);
+    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);  // copy alpha as it is
+    const bool copied = SDL_BlitSurface(sheet, &source, square.get(), &target) == 0;
+    SDL_SetSurfaceBlendMode(sheet, mode);
+    return copied ? std::move(square) : nullptr;
+}
+
 SDL_Texture* SpriteSheets::texture_of(SpriteId id) const {
     if (id < 0 || static_cast<std::size_t>(id) >= sheet_of_.size()) return nullptr;
     const int sheet = sheet_of_[static_cast<std::size_t>(id)];
@@ -70,6 +86,16 @@ void SheetLoading::upload(SDL_Renderer* renderer, Sheet& sheet) {
     if (!d.picture) {
         sheet.error = d.error;
         return;
+    }
+    if (kept_id_ != kNoSprite && !kept_ && sprites_.at(kept_id_).sheet == sheet.path &&
+        !sprites_.at(kept_id_).frames.empty()) {
+        const SpriteInfo& info = sprites_.at(kept_id_);
+        const double ppu = sprites_.pixels_per_unit();
+        const SDL_Rect frame{info.frames[0].first, info.frames[0].second,
+                             static_cast<int>(std::lround(info.width * ppu)),
+                             static_cast<int>(std::lround(info.height * ppu))};
+        if (frame.x + frame.w <= d.picture->w && frame.y + frame.h <= d.picture->h)
+            kept_ = square_copy(d.picture.get(), frame);
     }
     sheet.texture.reset(SDL_CreateTextureFromSurface(renderer, d.picture.get()));
     if (!sheet.texture) {

@@ -33,6 +33,11 @@ class SpriteSheets {
 class SheetLoading {
   public:
     SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir);
+    // Asks for a square copy of a sprite's first frame (a window icon), cut
+    // from its sheet before the sheet's pixels go; call before any upload.
+    void keep_picture_of(SpriteId id) { kept_id_ = id; }
+    // That copy once its sheet is in; null if it was not asked for or failed.
+    SurfacePtr take_kept_picture() { return std::move(kept_); }
     // Makes textures of the sheets decoded so far, without waiting.
     void upload_ready(SDL_Renderer* renderer);
     // Waits for the rest and checks that every frame lies inside its sheet.
@@ -72,6 +77,11 @@ class SheetLoading {
     std::filesystem::path dir_;
     std::vector<Sheet> sheets_;
     std::vector<int> sheet_of_;
+    SpriteId kept_id_ = kNoSprite;
+    SurfacePtr kept_;
 };
+
+// A square picture holding `frame` (a rectangle of `sheet`) centred, the rest clear.
+SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& frame);
 
 }  // namespace quenbalo::sdl
