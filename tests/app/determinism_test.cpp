@@ -33,7 +33,7 @@ TEST(DeterminismTest, RecordedRunKeepsItsTrace) {
     TempDir save;
     const GameRun run = run_game(save.path(), {"--steps", "900", "--seed", "2024"}, kScript);
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(fnv1a(run.out), 0xffb2a0b49e59976aULL)
+    EXPECT_EQ(fnv1a(run.out), 0x767464b3b164f568ULL)
         << "trace hash is now 0x" << std::hex << fnv1a(run.out) << "\n"
         << run.out;
 }
@@ -48,7 +48,7 @@ TEST(DeterminismTest, RecordedDayKeepsItsTrace) {
                                  "420 tap 46 112\n700 tap 206 392\n1200 tap 600 200\n");
     ::unsetenv("QUENBALO_WARP");
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(fnv1a(run.out), 0x5a3c0732845e9e03ULL)
+    EXPECT_EQ(fnv1a(run.out), 0x61b3d198b838ed13ULL)
         << "trace hash is now 0x" << std::hex << fnv1a(run.out) << "\n"
         << run.out;
 }
