@@ -224,6 +224,29 @@ TEST_F(SpriteIndex, NumberFontHasAGlyphPerFrameFromSpaceToNine) {
     }
 }
 
+// The day's three plates stand at y 458 with their numbers written just below them, 22 or fewer
+// units above the bottom edge: the plates and the number glyphs (placed by the font's origin)
+// must still end inside the 480-unit field.
+TEST_F(SpriteIndex, BottomPlatesAndTheirNumbersEndInsideTheField) {
+    ASSERT_FALSE(index_.is_discarded());
+    constexpr double kShownY = 458, kFieldBottom = 480;
+    const auto& font = sprites()["fuente2"];
+    const double glyph_below_pen = font["size"][1].get<double>() - font["origin"][1].get<double>();
+    const double glyph_above_pen = font["origin"][1].get<double>();
+    for (const auto& [name, number_dy] :
+         {std::pair{"label_score", -2.0}, {"label_day", -1.0}, {"label_goal", 0.0}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(sprites().contains(name));
+        const auto& plate = sprites()[name];
+        const double top = kShownY - plate["origin"][1].get<double>();
+        const double bottom = top + plate["size"][1].get<double>();
+        EXPECT_LE(bottom, kFieldBottom);
+        EXPECT_LE(kShownY + number_dy + glyph_below_pen, kFieldBottom);
+        // The number stays on its plate rather than spilling over its top edge.
+        EXPECT_GE(kShownY + number_dy - glyph_above_pen, top);
+    }
+}
+
 class RoomLayout : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { rooms_ = load("rooms.json"); }
