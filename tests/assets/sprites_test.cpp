@@ -311,4 +311,37 @@ TEST_F(RoomLayout, RestaurantKeepsTheFixedSpots) {
     }
 }
 
+// Seats 1 to 3 raise their bubbles and bars close to the top edge; the clock must not be hidden
+// behind any of them (nor they behind it) at any time of the day.
+TEST_F(RoomLayout, TheClockStandsClearOfEverySeatsBubbleAndBar) {
+    ASSERT_FALSE(rooms_.is_discarded());
+    const nlohmann::json index = load("sprites.json");
+    ASSERT_FALSE(index.is_discarded());
+    constexpr int kGame = 2;
+    struct Box {
+        double l, t, r, b;
+    };
+    auto box = [&](std::string_view kind, const char* picture) -> std::optional<Box> {
+        const auto at = find(kGame, kind);
+        if (!at || !index["sprites"].contains(picture)) return std::nullopt;
+        const auto& s = index["sprites"][picture];
+        const double l = at->first - s["origin"][0].get<double>();
+        const double t = at->second - s["origin"][1].get<double>();
+        return Box{l, t, l + s["size"][0].get<double>(), t + s["size"][1].get<double>()};
+    };
+    const auto clock = box("reloj", "reloj");
+    ASSERT_TRUE(clock);
+    for (int seat = 0; seat < 5; ++seat) {
+        for (const auto& [kind, picture] :
+             {std::pair{"bocadillo", "bocadillo"}, {"barra", "barra"}}) {
+            const std::string name = kind + std::to_string(seat);
+            const auto b = box(name, picture);
+            ASSERT_TRUE(b) << name;
+            const bool apart =
+                b->r <= clock->l || clock->r <= b->l || b->b <= clock->t || clock->b <= b->t;
+            EXPECT_TRUE(apart) << name << " overlaps the clock";
+        }
+    }
+}
+
 }  // namespace

@@ -16,7 +16,7 @@ import pngio  # noqa: E402
 
 FIRST, LAST = 32, 57
 SEP = -25
-GAP = 2.5                       # between the solid outlines of neighbouring glyphs
+GAP = -1.0                      # the outlines of neighbouring glyphs just overlap
 HALO = (GAP - SEP) / 2          # 13.75 units each side of the solid ink
 FW, FH = 72, 32
 SIZE = 24
