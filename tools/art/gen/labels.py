@@ -8,9 +8,9 @@ WELL = "#5b4a5e"
 # The day's plates stand clear of the bottom edge: top PLATE_TOP, bottom PLATE_BOTTOM (room y).
 PLATE_TOP, PLATE_BOTTOM = L.LABEL_Y - 18, L.LABEL_Y + 21
 BOTTOM = [  # name, caption, entity x, number offset (dx, dy), plate left and right
-    ("label_score", "SCORE", L.LABEL_SCORE_X, 42, -2, 372, 616),
+    ("label_score", "SCORE", L.LABEL_SCORE_X, 42, -2, 370, 610),
     ("label_day", "DAY", L.LABEL_DAY_X, 51, -1, 108, 256),
-    ("label_goal", "GOAL", L.LABEL_GOAL_X, 73, 0, 634, 832),
+    ("label_goal", "GOAL", L.LABEL_GOAL_X, 73, 0, 640, 832),
 ]
 
 
