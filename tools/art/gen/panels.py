@@ -67,7 +67,8 @@ def cartel_pausa():
     p.append(circle(cx, cy, 44, "#ffd866", stroke=None))
     p.append(poly([(cx - 14, cy - 24), (cx + 26, cy + 2), (cx - 14, cy + 28)], WHITE, sw=3.5))
     p.append(text(cx + 14, cy + 96, "tap to continue", 26, fill=PLUM, stroke=None))
-    p.append(hint_hand(cx - 120, cy + 80, 1.0))
+    # The finger stands clear of the hint's first letter.
+    p.append(hint_hand(cx + 14 - text_width("tap to continue", 26) / 2 - 26, cy + 80, 1.0))
     return doc(w, h, "".join(p))
 
 
