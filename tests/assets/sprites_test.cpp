@@ -226,24 +226,39 @@ TEST_F(SpriteIndex, NumberFontHasAGlyphPerFrameFromSpaceToNine) {
 
 // The day's three plates stand at y 458 with their numbers written just below them, 22 or fewer
 // units above the bottom edge: the plates and the number glyphs (placed by the font's origin)
-// must still end inside the 480-unit field.
+// must still end inside the 480-unit field, and the longest number each shows (four digits, the
+// day two) must end on its plate. A glyph's drawn part reaches past its ink by about half the
+// runtime's 25-unit overlap on each side.
 TEST_F(SpriteIndex, BottomPlatesAndTheirNumbersEndInsideTheField) {
     ASSERT_FALSE(index_.is_discarded());
-    constexpr double kShownY = 458, kFieldBottom = 480;
+    constexpr double kShownY = 458, kFieldBottom = 480, kOverlap = 25;
     const auto& font = sprites()["fuente2"];
     const double glyph_below_pen = font["size"][1].get<double>() - font["origin"][1].get<double>();
     const double glyph_above_pen = font["origin"][1].get<double>();
-    for (const auto& [name, number_dy] :
-         {std::pair{"label_score", -2.0}, {"label_day", -1.0}, {"label_goal", 0.0}}) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(sprites().contains(name));
-        const auto& plate = sprites()[name];
+    double widest_digit = 0;
+    for (char c = '0'; c <= '9'; ++c) {
+        const auto& g = font["glyphs"][c - ' '];
+        widest_digit = std::max(widest_digit, g[1].get<double>() - g[0].get<double>());
+    }
+    struct Label {
+        const char* name;
+        double number_dx, number_dy;
+        int digits;
+    };
+    for (const Label& l : {Label{"label_score", 42, -2, 4}, Label{"label_day", 51, -1, 2},
+                           Label{"label_goal", 73, 0, 4}}) {
+        SCOPED_TRACE(l.name);
+        ASSERT_TRUE(sprites().contains(l.name));
+        const auto& plate = sprites()[l.name];
         const double top = kShownY - plate["origin"][1].get<double>();
         const double bottom = top + plate["size"][1].get<double>();
         EXPECT_LE(bottom, kFieldBottom);
-        EXPECT_LE(kShownY + number_dy + glyph_below_pen, kFieldBottom);
+        EXPECT_LE(kShownY + l.number_dy + glyph_below_pen, kFieldBottom);
         // The number stays on its plate rather than spilling over its top edge.
-        EXPECT_GE(kShownY + number_dy - glyph_above_pen, top);
+        EXPECT_GE(kShownY + l.number_dy - glyph_above_pen, top);
+        const double right = plate["size"][0].get<double>() - plate["origin"][0].get<double>();
+        const double laid_out = l.digits * widest_digit - (l.digits - 1) * kOverlap;
+        EXPECT_LE(l.number_dx + laid_out - kOverlap / 2, right);
     }
 }
 

@@ -91,8 +91,10 @@ def day_selector():
          rect(14, 8, w - 28, 4, WHITE, r=2, stroke=None, extra='opacity="0.6"'),
          rect(1.5, 1.5, w - 3, h - 5, "none", r=18)]
     p.append(shadow_text(52, 36, "DAY", 22))
-    p.append(rect(18, ink_top - 4, 66, ink_bottom - ink_top + 8, PLUM, r=10, sw=2.5))
-    p.append(rect(22, ink_top - 1, 58, 3, "#7a6a7d", r=1.5, stroke=None))
+    # The first digit's ink starts HALO past the pen point (30).
+    well_l = 30 + font.HALO - 8
+    p.append(rect(well_l, ink_top - 4, 86 - well_l, ink_bottom - ink_top + 8, PLUM, r=10, sw=2.5))
+    p.append(rect(well_l + 4, ink_top - 1, 78 - well_l, 3, "#7a6a7d", r=1.5, stroke=None))
     mid = (ink_top + ink_bottom) / 2
     p.append(circle(102, mid, 13, SUN, sw=2.5))
     p.append(poly([(98, mid - 7), (108, mid), (98, mid + 7)], WHITE, sw=2))

@@ -17,7 +17,7 @@ import pngio  # noqa: E402
 FIRST, LAST = 32, 57
 SEP = -25
 GAP = -1.0                      # the outlines of neighbouring glyphs just overlap
-HALO = (GAP - SEP) / 2          # 13.75 units each side of the solid ink
+HALO = (GAP - SEP) / 2          # 12 units each side of the solid ink
 FW, FH = 72, 32
 SIZE = 24
 BASELINE = 21.6

@@ -7,17 +7,20 @@ import layout as L
 WELL = "#5b4a5e"
 # The day's plates stand clear of the bottom edge: top PLATE_TOP, bottom PLATE_BOTTOM (room y).
 PLATE_TOP, PLATE_BOTTOM = L.LABEL_Y - 18, L.LABEL_Y + 21
+# Each well holds four digits (the day's two); the score plate is centred on its point and keeps
+# clear of the goal plate even at the top of its coin bounce (x 1.27).
 BOTTOM = [  # name, caption, entity x, number offset (dx, dy), plate left and right
-    ("label_score", "SCORE", L.LABEL_SCORE_X, 42, -2, 370, 610),
-    ("label_day", "DAY", L.LABEL_DAY_X, 51, -1, 108, 256),
-    ("label_goal", "GOAL", L.LABEL_GOAL_X, 73, 0, 640, 832),
+    ("label_score", "SCORE", L.LABEL_SCORE_X, 42, -2, L.LABEL_SCORE_X - 134, L.LABEL_SCORE_X + 134),
+    ("label_day", "DAY", L.LABEL_DAY_X, 51, -1, L.LABEL_DAY_X - 42, L.LABEL_DAY_X + 112),
+    ("label_goal", "GOAL", L.LABEL_GOAL_X, 73, 0, L.LABEL_GOAL_X - 8, L.LABEL_GOAL_X + 168),
 ]
 
 
 def plate_body(caption, num, left, right, top, bottom, size=17, fill=RED, rim=RED_D):
     """The plate drawn in its own box; num: the room point where its number is written."""
     w, h = right - left, bottom - top
-    nx = num[0] - left
+    # The first glyph's ink starts HALO past the pen point: the well opens just before it.
+    nx = num[0] - left + font.HALO
     ink_mid = num[1] + (font.INK_TOP + font.INK_BOTTOM) / 2 - top
     well_w = w - nx - 4 + 6
     p = [rect(1.5, 1.5, w - 3, h - 3, fill, r=14, sw=3),

@@ -31,7 +31,7 @@ BTN_PAUSA = (814, 34)
 BTN_MUSICA = (40, 108)
 LABEL_Y = 458
 # The score label bounces about its own point when coins land: that point is its plate's centre.
-LABEL_DAY_X, LABEL_SCORE_X, LABEL_GOAL_X = 150, 490, 648
+LABEL_DAY_X, LABEL_SCORE_X, LABEL_GOAL_X = 150, 488, 666
 CARTEL_DAY_Y = 112
 
 # Seat pieces (the character artist's pictures: customer origin at the bottom centre, bubble origin
