@@ -32,11 +32,23 @@ void SdlCanvas::paint(SDL_Renderer* renderer, float pixels_per_unit) {
     flush_shapes(renderer);
 }
 
+std::size_t SdlCanvas::sprite_count() const {
+    std::size_t n = 0;
+    for (const DrawCommand& command : list_.commands())
+        n += std::holds_alternative<SpriteDraw>(command) ? 1 : 0;
+    return n;
+}
+
 void SdlCanvas::paint_sprite(SDL_Renderer* renderer, const SpriteDraw& d) const {
     SDL_Texture* texture = sheets_.texture_of(d.sprite);
     if (texture == nullptr) return;
-    const auto p = place_sprite(sprites_.at(d.sprite), sprites_.pixels_per_unit(), d);
+    const auto p =
+        place_sprite(sprites_.at(d.sprite), sheets_.pixels_per_unit(), d, sheets_.frame_factor());
     if (!p) return;
+    // An opaque picture covers what is under it: no blending, unless it fades.
+    if (sheets_.opaque(d.sprite))
+        SDL_SetTextureBlendMode(texture,
+                                p->tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, p->tint.r, p->tint.g, p->tint.b);
     SDL_SetTextureAlphaMod(texture, p->tint.a);
     if (p->angle == 0 && p->flip == SDL_FLIP_NONE) {
