@@ -79,7 +79,11 @@ class WindowLoop {
     int run_frames(int frames, std::ostream& out) {
         std::optional<SteadyClock::time_point> first_present;
         int presented = 0;
+        // From when everything is loaded: the cost of a frame of play alone.
+        std::optional<std::clock_t> cpu_loaded;
+        int presented_loaded = 0;
         std::size_t sprites = 0;
+        double blended = 0;
         while (presented < frames) {
             if (!poll()) break;
             if (lifecycle_.paused()) {
@@ -94,17 +98,31 @@ class WindowLoop {
             present();  // every frame, to measure the cost of one
             if (!first_present) first_present = SteadyClock::now();
             ++presented;
-            sprites += canvas_.sprite_count();
+            if (cpu_loaded) {
+                ++presented_loaded;
+                sprites += canvas_.sprite_count();
+                blended += canvas_.blended_area();
+            } else if (loading_.all_in()) {
+                cpu_loaded = std::clock();
+            }
         }
-        const double cpu_us = static_cast<double>(std::clock()) * 1e6 / CLOCKS_PER_SEC;
+        const std::clock_t cpu_end = std::clock();
+        const double cpu_us = static_cast<double>(cpu_end) * 1e6 / CLOCKS_PER_SEC;
+        const double loaded_us =
+            cpu_loaded ? static_cast<double>(cpu_end - *cpu_loaded) * 1e6 / CLOCKS_PER_SEC : 0.0;
         const double first_ms =
             first_present
                 ? std::chrono::duration<double, std::milli>(*first_present - launch_time()).count()
                 : 0.0;
         out << std::fixed << std::setprecision(1) << "first_present_ms=" << first_ms << '\n'
             << "cpu_us_per_frame=" << (presented > 0 ? cpu_us / presented : 0.0) << '\n'
+            << "cpu_us_per_frame_loaded="
+            << (presented_loaded > 0 ? loaded_us / presented_loaded : 0.0) << '\n'
             << "sprites_per_frame="
-            << (presented > 0 ? static_cast<double>(sprites) / presented : 0.0) << '\n'
+            << (presented_loaded > 0 ? static_cast<double>(sprites) / presented_loaded : 0.0)
+            << '\n'
+            << "blended_area_per_frame="
+            << (presented_loaded > 0 ? blended / presented_loaded : 0.0) << '\n'
             << "art_scale=" << art_ppu_ << '\n';
         return 0;
     }

@@ -100,8 +100,13 @@ Result<SpriteTable> SpriteTable::parse(std::string_view json_text, const std::st
         for (const auto& sh : sheets) {
             if (!sh.is_object() || !sh.contains("file") || !sh["file"].is_string())
                 return Result<SpriteTable>::failure(source + ": a sheet without a \"file\"");
-            table.sheets_.push_back({sh["file"].get<std::string>(), sh.value("opaque", false),
-                                     sh.value("first", false)});
+            SheetInfo info{sh["file"].get<std::string>(), sh.value("opaque", false),
+                           sh.value("first", false)};
+            if (sh.contains("size") && is_number_pair(sh["size"])) {
+                info.width = sh["size"][0].get<double>();
+                info.height = sh["size"][1].get<double>();
+            }
+            table.sheets_.push_back(std::move(info));
         }
     }
     for (const auto& [name, j] : (*doc)["sprites"].items()) {
@@ -125,7 +130,7 @@ void SpriteTable::list_missing_sheets() {
     for (const SpriteInfo& info : sprites_) {
         const bool listed = std::any_of(sheets_.begin(), sheets_.end(),
                                         [&](const SheetInfo& s) { return s.file == info.sheet; });
-        if (!listed) sheets_.push_back({info.sheet, false, false});
+        if (!listed) sheets_.push_back({info.sheet, false, false, 0, 0});
     }
 }
 

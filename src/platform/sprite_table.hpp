@@ -34,9 +34,10 @@ struct SpriteInfo {
 
 // A picture file holding frames of several sprites.
 struct SheetInfo {
-    std::string file;     // as the sprites name it; see SpriteTable::file_at_scale
-    bool opaque = false;  // every pixel opaque, so it can be drawn without blending
-    bool first = false;   // needed by the first frame, so it loads before the rest
+    std::string file;              // as the sprites name it; see SpriteTable::file_at_scale
+    bool opaque = false;           // every pixel opaque, so it can be drawn without blending
+    bool first = false;            // needed by the first frame, so it loads before the rest
+    double width = 0, height = 0;  // room units; 0 when the index does not say
 };
 
 // Every picture the game can draw: names, frame counts, sizes, origins and tap shapes.

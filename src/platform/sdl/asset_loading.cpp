@@ -1,5 +1,9 @@
 #include "platform/sdl/asset_loading.hpp"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace quenbalo::sdl {
 
 std::optional<std::string> AssetLoading::poll(SDL_Renderer* renderer, bool& pictures_arrived) {
@@ -9,8 +13,19 @@ std::optional<std::string> AssetLoading::poll(SDL_Renderer* renderer, bool& pict
         if (auto error = pictures_.poll(renderer)) return error;
         pictures_arrived = pictures_.loaded() != before;
     }
-    if (!sounds_.done() && sounds_.ready()) return sounds_.finish();
+    if (!sounds_.done() && sounds_.ready())
+        if (auto error = sounds_.finish()) return error;
+    if (all_in() && !trimmed_) give_back_decoding_memory();
     return std::nullopt;
+}
+
+void AssetLoading::give_back_decoding_memory() {
+    trimmed_ = true;
+#if defined(__GLIBC__)
+    // The decoded pictures were freed, but the C library keeps what their
+    // decoding threads used for later; nothing later needs that much.
+    malloc_trim(0);
+#endif
 }
 
 std::optional<std::string> AssetLoading::wait_for(int room, SDL_Renderer* renderer) {
@@ -20,7 +35,9 @@ std::optional<std::string> AssetLoading::wait_for(int room, SDL_Renderer* render
 
 std::optional<std::string> AssetLoading::finish(SDL_Renderer* renderer) {
     if (auto error = pictures_.finish(renderer)) return error;
-    return sounds_.finish();
+    if (auto error = sounds_.finish()) return error;
+    if (!trimmed_) give_back_decoding_memory();
+    return std::nullopt;
 }
 
 }  // namespace quenbalo::sdl

@@ -31,8 +31,11 @@ class AssetLoading {
     bool all_in() const { return pictures_.done() && sounds_.done(); }
 
   private:
+    void give_back_decoding_memory();
+
     SheetLoading& pictures_;
     SoundLoading& sounds_;
+    bool trimmed_ = false;
 };
 
 }  // namespace quenbalo::sdl

@@ -46,6 +46,8 @@ class SdlCanvas final : public Canvas {
     }
     // How many pictures the latest step drew.
     std::size_t sprite_count() const;
+    // Room units covered by blended pictures in the last paint.
+    double blended_area() const { return blended_area_; }
 
   private:
     void paint_sprite(SDL_Renderer* renderer, const SpriteDraw& d) const;
@@ -56,6 +58,7 @@ class SdlCanvas final : public Canvas {
     DrawList list_;
     DrawList on_window_;
     bool lost_ = true;
+    mutable double blended_area_ = 0;
     Mesh shapes_;  // rings and discs waiting to go out in one call
 };
 

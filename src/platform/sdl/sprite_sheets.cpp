@@ -27,6 +27,27 @@ std::optional<std::string> check_frames(const SpriteInfo& info, const SpriteShee
     return std::nullopt;
 }
 
+bool takes_format(SDL_Renderer* renderer, Uint32 format) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == format) return true;
+    return false;
+}
+
+// A texture of the picture in its own pixel format where the renderer takes
+// it, so that no converted copy of a whole sheet is made on the way.
+TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* picture) {
+    const Uint32 format = picture->format->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(format) || !takes_format(renderer, format))
+        return TexturePtr(SDL_CreateTextureFromSurface(renderer, picture));
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, picture->w, picture->h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch) != 0)
+        texture.reset();
+    return texture;
+}
+
 }  // namespace
 
 int choose_art_scale(const std::vector<int>& scales, double drawable_ppu) {
@@ -81,6 +102,11 @@ SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::pa
     first_count_ = order_.size();
     for (std::size_t i = 0; i < list.size(); ++i)
         if (any_first && !list[i].first) order_.push_back(i);
+    // Largest first: while a sheet's decoded pixels wait beside the textures
+    // made so far, the biggest waits beside the fewest.
+    const auto area = [&](std::size_t i) { return list[i].width * list[i].height; };
+    std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(first_count_), order_.end(),
+                     [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
     // SDL works out the CPU's features on first use, without a lock; threads
     // racing there can lose SSE2 for good, and with it every audio format
     // conversion. Settle it here, before any decoder asks.
@@ -105,7 +131,7 @@ std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::siz
                                                 Decoded d) {
     if (!d.picture) return d.error;
     const std::filesystem::path file = file_of(sheet);
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer, d.picture.get()));
+    TexturePtr texture = texture_of(renderer, d.picture.get());
     if (!texture) return "cannot make a texture of " + file.string() + ": " + sdl_error();
     const int w = d.picture->w, h = d.picture->h;
     d.picture.reset();  // the texture holds the pixels now
