@@ -1,15 +1,17 @@
 // The floor under the window's figures: a bare SDL2 program that opens the
 // same window as the game (854 x 480 logical, the same flags) and draws N
 // sprites a frame from one small texture made in memory: an opaque backdrop
-// over the whole room and N - 1 blended pictures. Nothing is loaded from disk
-// and every frame is painted.
-//   sdl_floor [--frames K] [--sprites N]   K frames as fast as the driver
-//       presents, printing the same figures as `quenbalo --frames K`;
-//   sdl_floor --seconds S [--sprites N]    S seconds of real time at 60 frames
-//       a second (the game's pace), for CPU per second of play.
+// over the whole room and N - 1 blended squares covering A room units in all
+// (64 x 64 each by default). Nothing is loaded from disk and every frame is
+// painted: what any program pays to show that many pictures of that size.
+//   sdl_floor [--frames K] [--sprites N] [--blended-area A]   K frames as fast
+//       as the driver presents, printing the same figures as `quenbalo --frames K`;
+//   sdl_floor --seconds S [--sprites N] [--blended-area A]    S seconds of real
+//       time at 60 frames a second (the game's pace), for CPU per second of play.
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,7 +51,7 @@ SDL_Texture* make_texture(SDL_Renderer* renderer) {
     return texture;
 }
 
-void draw(SDL_Renderer* renderer, SDL_Texture* texture, int sprites, int frame) {
+void draw(SDL_Renderer* renderer, SDL_Texture* texture, int sprites, float side, int frame) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     const SDL_Rect back{0, 0, 128, 256};
@@ -59,7 +61,7 @@ void draw(SDL_Renderer* renderer, SDL_Texture* texture, int sprites, int frame) 
     for (int i = 1; i < sprites; ++i) {
         const float x = static_cast<float>((i * 97 + frame) % 790);
         const float y = static_cast<float>((i * 53) % 420);
-        const SDL_FRect at{x, y, 64, 64};
+        const SDL_FRect at{x - side / 2 + 32, y - side / 2 + 32, side, side};
         SDL_RenderCopyF(renderer, texture, &disc, &at);
     }
     SDL_RenderPresent(renderer);
@@ -72,7 +74,8 @@ int main(int argc, char** argv) {
     const int frames = option(argc, argv, "--frames", 600);
     const int seconds = option(argc, argv, "--seconds", 0);
     const int sprites = option(argc, argv, "--sprites", 17);
-    if (frames < 1 || seconds < 0 || sprites < 1 || SDL_Init(SDL_INIT_VIDEO) != 0) {
+    const int area = option(argc, argv, "--blended-area", 64 * 64 * (sprites - 1));
+    if (frames < 1 || seconds < 0 || sprites < 1 || area < 0 || SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "sdl_floor: no display or bad options\n");
         return 1;
     }
@@ -91,6 +94,8 @@ int main(int argc, char** argv) {
     SDL_RenderSetLogicalSize(renderer, 854, 480);
     SDL_ShowWindow(window);
 
+    const float side =
+        sprites > 1 ? std::sqrt(static_cast<float>(area) / static_cast<float>(sprites - 1)) : 0;
     double first_ms = 0;
     const int total = seconds > 0 ? seconds * 60 : frames;
     const Clock::time_point paced_from = Clock::now();
@@ -105,7 +110,7 @@ int main(int argc, char** argv) {
                 SDL_Delay(static_cast<Uint32>(
                     std::chrono::duration_cast<std::chrono::milliseconds>(due - now).count()));
         }
-        draw(renderer, texture, sprites, i);
+        draw(renderer, texture, sprites, side, i);
         if (i == 0)
             first_ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     }

@@ -6,6 +6,8 @@
 # drawing as fast as it can, and CPU per second of real-time play at 60 frames
 # a second in the menu and in the diner. Each figure is the median of RUNS runs.
 # usage: bench/window_bench.sh [K]      (K frames a --frames run, 600; RUNS=3)
+#   GAME=path/to/quenbalo measures another build of the game (one from before
+#   these figures existed counts its whole run a frame and 17 pictures a frame).
 # Figures from a software renderer: run with LP_NUM_THREADS=0 for steady ones.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,7 +21,7 @@ cmake --build --preset release >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-game="$PWD/build/release/quenbalo"
+game="${GAME:-$PWD/build/release/quenbalo}"
 floor="$PWD/build/release/bench/sdl_floor"
 diner=(QUENBALO_WARP=1:2) # straight to the diner
 menu=(QUENBALO_WARP=1:1)
@@ -28,21 +30,24 @@ on_screen() { xvfb-run -a -s "-screen 0 1280x720x24" env SDL_AUDIODRIVER=dummy "
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 value() { sed -n "s/^$1=//p" "$2"; }
 
-# One --frames run: "first_ms cpu_us_per_frame_loaded peak_kb sprites art_scale".
+# One --frames run: "first_ms cpu_us_per_frame_loaded peak_kb sprites art_scale blended_area".
 frames_once() {
     rm -rf "$work/save"
     on_screen /usr/bin/time -v "$@" >"$work/out" 2>"$work/time"
-    echo "$(value first_present_ms "$work/out") $(value cpu_us_per_frame_loaded "$work/out")" \
+    local cpu
+    cpu=$(value cpu_us_per_frame_loaded "$work/out")
+    echo "$(value first_present_ms "$work/out") ${cpu:-$(value cpu_us_per_frame "$work/out")}" \
         "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")" \
-        "$(value sprites_per_frame "$work/out") $(value art_scale "$work/out")"
+        "$(value sprites_per_frame "$work/out") $(value art_scale "$work/out")" \
+        "$(value blended_area_per_frame "$work/out")"
 }
 
-# Medians of $runs --frames runs, the same five fields.
+# Medians of $runs --frames runs, the same six fields.
 frames_median() {
     : >"$work/runs"
     for _ in $(seq "$runs"); do frames_once "$@" >>"$work/runs"; done
     local out=""
-    for f in 1 2 3 4 5; do out="$out $(cut -d' ' -f$f "$work/runs" | median)"; done
+    for f in 1 2 3 4 5 6; do out="$out $(cut -d' ' -f$f "$work/runs" | median)"; done
     echo $out
 }
 
@@ -66,22 +71,28 @@ cpu_per_second() {
 }
 
 long_steps=$(((settle_seconds + play_seconds + 10) * 60))
-read -r g_first g_cpu g_peak g_sprites g_scale < <(frames_median env "${diner[@]}" "$game" \
+read -r g_first g_cpu g_peak g_sprites g_scale g_area < <(frames_median env "${diner[@]}" "$game" \
     --frames "$frames" --seed 1 --save-dir "$work/save")
-read -r g2_first _ g2_peak _ g2_scale < <(frames_median env "${diner[@]}" QUENBALO_ART_SCALE=2 \
+read -r g2_first _ g2_peak _ g2_scale _ < <(frames_median env "${diner[@]}" QUENBALO_ART_SCALE=2 \
     "$game" --frames "$frames" --seed 1 --save-dir "$work/save")
-read -r _ _ _ m_sprites _ < <(RUNS=1 frames_median env "${menu[@]}" "$game" --frames 120 \
+read -r _ _ _ m_sprites _ m_area < <(RUNS=1 frames_median env "${menu[@]}" "$game" --frames 120 \
     --seed 1 --save-dir "$work/save")
-d_sprites=$(printf '%.0f' "$g_sprites")
-m_sprites=$(printf '%.0f' "$m_sprites")
-read -r f_first f_cpu f_peak _ _ < <(frames_median "$floor" --frames "$frames" \
-    --sprites "$d_sprites")
+d_sprites=$(printf '%.0f' "${g_sprites:-17}")
+m_sprites=$(printf '%.0f' "${m_sprites:-8}")
+d_area=$(printf '%.0f' "${g_area:-${D_AREA:-236584}}")
+m_area=$(printf '%.0f' "${m_area:-${M_AREA:-132544}}")
+g_scale=${g_scale:-2}
+g2_scale=${g2_scale:-2}
+read -r f_first f_cpu f_peak _ _ _ < <(frames_median "$floor" --frames "$frames" \
+    --sprites "$d_sprites" --blended-area "$d_area")
 
 g_menu=$(cpu_per_second "$game" --seed 1 --save-dir "$work/save" --steps "$long_steps")
 g_diner=$(cpu_per_second env "${diner[@]}" "$game" --seed 1 --save-dir "$work/save" \
     --steps "$long_steps")
-f_menu=$(cpu_per_second "$floor" --seconds "$((long_steps / 60))" --sprites "$m_sprites")
-f_diner=$(cpu_per_second "$floor" --seconds "$((long_steps / 60))" --sprites "$d_sprites")
+f_menu=$(cpu_per_second "$floor" --seconds "$((long_steps / 60))" --sprites "$m_sprites" \
+    --blended-area "$m_area")
+f_diner=$(cpu_per_second "$floor" --seconds "$((long_steps / 60))" --sprites "$d_sprites" \
+    --blended-area "$d_area")
 
 row() { # label game floor
     awk -v l="$1" -v g="$2" -v f="$3" 'BEGIN {
@@ -90,8 +101,9 @@ row() { # label game floor
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
 echo "window bench: median of $runs runs, virtual display 1280x720, $frames frames a --frames run"
-echo "art scale picked by the window: ${g_scale}x; the floor draws as many sprites as the game"
-echo "(diner $d_sprites, menu $m_sprites a frame) and paints every frame"
+echo "art scale picked by the window: ${g_scale}x; the floor draws as many sprites as the game,"
+echo "blending as many pixels (diner $d_sprites over $d_area units, menu $m_sprites over $m_area),"
+echo "and paints every frame"
 printf '%-40s %10s %10s %9s\n' "" game floor ratio
 row "first present (ms)" "$g_first" "$f_first"
 row "first present at 2x art (ms)" "$g2_first" "$f_first"
