@@ -280,6 +280,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         return 1;
     }
     // The first frame needs the boot picture only; the rest loads behind it.
+    AssetLoading::keep_big_blocks_apart();
     const int scale = art_scale(assets.sprites, window->renderer());
     SheetLoading pictures(assets.sprites, assets.dir, scale);
     if (auto error = pictures.load_first(window->renderer())) {

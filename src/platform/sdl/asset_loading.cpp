@@ -19,6 +19,18 @@ std::optional<std::string> AssetLoading::poll(SDL_Renderer* renderer, bool& pict
     return std::nullopt;
 }
 
+AssetLoading::AssetLoading(SheetLoading& pictures, SoundLoading& sounds)
+    : pictures_(pictures), sounds_(sounds) {}
+
+void AssetLoading::keep_big_blocks_apart() {
+#if defined(__GLIBC__)
+    // A decoded sheet is megabytes that live a moment. Left to itself the C
+    // library raises its threshold for mapping such blocks on their own after
+    // the first is freed, and later ones then stay in the heap once freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 void AssetLoading::give_back_decoding_memory() {
     trimmed_ = true;
 #if defined(__GLIBC__)

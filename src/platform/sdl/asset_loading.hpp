@@ -16,8 +16,9 @@ namespace quenbalo::sdl {
 // stay the same as in a headless run.
 class AssetLoading {
   public:
-    AssetLoading(SheetLoading& pictures, SoundLoading& sounds)
-        : pictures_(pictures), sounds_(sounds) {}
+    AssetLoading(SheetLoading& pictures, SoundLoading& sounds);
+    // Before any decoding starts: big blocks go back to the system once freed.
+    static void keep_big_blocks_apart();
 
     // Takes in what finished loading, without waiting; `pictures_arrived` says
     // whether a sheet came in (what is on screen may look different then).
