@@ -1,7 +1,12 @@
+#include "ads/ads.hpp"
+#include "ads/ads_resume.hpp"
 #include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 
-void register_ads_kinds(KindRegistry& /*kinds*/) {}
+void register_ads_kinds(KindRegistry& kinds) {
+    kinds.add_kind<AdsFlow>("ads");
+    kinds.add_kind<AdsResume>("ads_resume");
+}
 
 }  // namespace quenbalo::game

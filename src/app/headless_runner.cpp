@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "app/runners.hpp"
 #include "app/session.hpp"
 #include "platform/headless/headless_audio.hpp"
@@ -16,6 +18,12 @@ int run_headless(const Options& options, const Assets& assets, std::vector<Input
         err << "quenbalo: " << session.error() << '\n';
         return 2;
     }
+    if (!options.steps)
+        err << "quenbalo: running headless until the game ends or it is stopped (Ctrl+C); "
+               "--steps N stops after N steps\n";
+    if (const char* shot = std::getenv("QUENBALO_SCREENSHOT_AT"); shot != nullptr && *shot != 0)
+        err << "quenbalo: QUENBALO_SCREENSHOT_AT takes pictures of the window; ignored with "
+               "--headless\n";
     NullCanvas canvas;
     Session& s = **session;
     while (!s.finished()) {
@@ -25,6 +33,11 @@ int run_headless(const Options& options, const Assets& assets, std::vector<Input
             return 2;
         }
         s.step(canvas);
+        if (const auto& error = s.input_error()) {
+            s.trace().flush();
+            err << "quenbalo: " << *error << '\n';
+            return 2;
+        }
     }
     return 0;
 }

@@ -1,8 +1,12 @@
 #include "app/input_script.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/number_text.hpp"
+#include "platform/shown_word.hpp"
 
 namespace quenbalo {
 namespace {
@@ -23,9 +27,11 @@ std::vector<std::string_view> words(std::string_view line) {
 
 template <class T>
 bool to_number(std::string_view s, T& out) {
-    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
+    const auto n = parse_number<T>(s);
+    if (n) out = *n;
+    return n.has_value();
 }
+
 
 }  // namespace
 
@@ -52,7 +58,7 @@ Result<std::vector<InputEvent>> parse_input_script(
         InputEvent e;
         e.line = number;
         if (!to_number(w[0], e.step) || e.step < 0)
-            return fail("expected a step number first, not \"" + std::string(w[0]) + "\"");
+            return fail("expected a step number first, not " + shown_word(w[0]));
         if (w.size() < 2) return fail("expected tap, back or resume after the step");
         if (w[1] == "back" || w[1] == "resume") {
             if (w.size() != 2) return fail(std::string(w[1]) + " takes nothing after it");
@@ -65,13 +71,13 @@ Result<std::vector<InputEvent>> parse_input_script(
                 e.type = InputEvent::Type::TapAt;
             } else if (w.size() == 3) {
                 e.kind = std::string(w[2]);
-                if (!is_kind(e.kind)) return fail("no entity kind named \"" + e.kind + "\"");
+                if (!is_kind(e.kind)) return fail("no entity kind named " + shown_word(e.kind));
                 e.type = InputEvent::Type::TapKind;
             } else {
                 return fail("expected \"tap X Y\" or \"tap KIND\"");
             }
         } else {
-            return fail("unknown input \"" + std::string(w[1]) + "\" (tap, back or resume)");
+            return fail("unknown input " + shown_word(w[1]) + " (tap, back or resume)");
         }
         events.push_back(std::move(e));
     }

@@ -1,26 +1,38 @@
 #include "app/options.hpp"
 
-#include <charconv>
 #include <functional>
 #include <map>
 
+#include "platform/number_text.hpp"
+#include "platform/shown_word.hpp"
+
 namespace quenbalo {
-namespace {
-
-template <class T>
-std::optional<T> parse_number(std::string_view text) {
-    T value{};
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
-}  // namespace
 
 std::string usage() {
     return "usage: quenbalo [--headless] [--steps N] [--seed S] [--save-dir DIR] [--input FILE]\n"
            "                [--trace FILE] [--dump-at STEP[,STEP...]] [--fullscreen] [--frames K]"
-           " [--help]\n";
+           "\n                [--ads offline|demo] [--help]\n";
+}
+
+std::string help() {
+    return usage() +
+           "\n"
+           "Without options the game opens its window.\n"
+           "  --headless         no window and no audio device; the same game as fast as it goes\n"
+           "  --steps N          stop after N steps (step 0 is the boot room's first) and exit 0\n"
+           "  --seed S           fix the random source: the same seed and input replay exactly\n"
+           "  --save-dir DIR     keep the save file in DIR, not in the per-user data folder\n"
+           "  --input FILE       scripted input: STEP tap X Y | STEP tap KIND | STEP back | STEP "
+           "resume\n"
+           "  --trace FILE       JSON Lines of what happens, each with step and room_step (- for "
+           "stdout)\n"
+           "  --dump-at STEP,... the whole state once each of those steps has been drawn\n"
+           "  --fullscreen       open the window fullscreen (F11 toggles it)\n"
+           "  --frames K         window only: K frames flat out, then first_present_ms and "
+           "cpu_us_per_frame\n"
+           "  --ads MODE         offline (the default: the ad service shows nothing) or demo (the\n"
+           "                     consent form and an app-open ad on each return, as overlays)\n"
+           "  --help             print this and exit\n";
 }
 
 Result<Options> parse_options(const std::vector<std::string_view>& args) {
@@ -33,7 +45,7 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
             const auto n = parse_number<T>(v);
             if (!n || *n < static_cast<T>(min))
                 return std::string(name) + " needs a whole number of at least " +
-                       std::to_string(min) + ", not \"" + std::string(v) + "\"";
+                       std::to_string(min) + ", not " + shown_word(v);
             field = *n;
             return std::nullopt;
         };
@@ -60,6 +72,16 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
              o.trace = std::string(v);
              return std::nullopt;
          }},
+        {"--ads",
+         [&](std::string_view v) -> std::optional<std::string> {
+             if (v == "offline")
+                 o.ads = Options::AdsMode::Offline;
+             else if (v == "demo")
+                 o.ads = Options::AdsMode::Demo;
+             else
+                 return "--ads needs offline or demo, not \"" + std::string(v) + "\"";
+             return std::nullopt;
+         }},
         {"--dump-at",
          [&](std::string_view v) -> std::optional<std::string> {
              while (true) {
@@ -67,8 +89,7 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
                  const auto part = v.substr(0, comma);
                  const auto n = parse_number<std::int64_t>(part);
                  if (!n || *n < 0)
-                     return "--dump-at needs steps like 10 or 10,20, not \"" + std::string(part) +
-                            "\"";
+                     return "--dump-at needs steps like 10 or 10,20, not " + shown_word(part);
                  o.dump_at.insert(*n);
                  if (comma == std::string_view::npos) return std::nullopt;
                  v = v.substr(comma + 1);
@@ -91,7 +112,7 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
             continue;
         }
         const auto it = valued.find(arg);
-        if (it == valued.end()) return R::failure("unknown option \"" + std::string(arg) + "\"");
+        if (it == valued.end()) return R::failure("unknown option " + shown_word(arg));
         if (!inline_value) {
             if (i + 1 >= args.size()) return R::failure(std::string(arg) + " needs a value");
             inline_value = args[++i];

@@ -23,6 +23,9 @@ struct Options {
     std::set<std::int64_t> dump_at;
     bool fullscreen = false;
     std::optional<int> frames;
+    // Which ad service runs: the offline one players get, or the demonstration.
+    enum class AdsMode { Offline, Demo };
+    AdsMode ads = AdsMode::Offline;
     bool help = false;
     // Not an option: set when dumps go to standard output without a trace.
     bool dumps_only = false;
@@ -30,5 +33,6 @@ struct Options {
 
 Result<Options> parse_options(const std::vector<std::string_view>& args);
 std::string usage();
+std::string help();  // the usage and one line on every option
 
 }  // namespace quenbalo

@@ -15,7 +15,7 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         return 2;
     }
     if (options->help) {
-        out << usage();
+        out << help();
         return 0;
     }
 

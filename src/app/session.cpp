@@ -2,22 +2,54 @@
 
 #include <SDL.h>
 
-#include <cstdio>
 #include <cstdlib>
 
+#include "platform/demo_ad_service.hpp"
+#include "platform/number_text.hpp"
+#include "platform/offline_ad_service.hpp"
+#include "platform/shown_word.hpp"
 #include "shell/game.hpp"
 
 namespace quenbalo {
 
-std::filesystem::path default_save_dir() {
+std::filesystem::path default_save_dir(std::string* fallback_note) {
     // Letters, digits and spaces only, so the folder name is safe on every platform.
     if (char* path = SDL_GetPrefPath("Quenbalo Studio", "quenbalo"); path != nullptr) {
         std::filesystem::path dir(path);
         SDL_free(path);
         return dir;
     }
-    return std::filesystem::current_path();
+    std::error_code ec;
+    std::filesystem::path here = std::filesystem::current_path(ec);
+    if (ec) here = ".";
+    if (fallback_note != nullptr)
+        *fallback_note = "no per-user data folder (" + std::string(SDL_GetError()) +
+                         "); the save file is kept in the current folder " + here.string();
+    return here;
 }
+
+std::filesystem::path default_save_dir() {
+    return default_save_dir(nullptr);
+}
+
+Result<std::pair<std::int64_t, int>> parse_warp(std::string_view text, const RoomTable& rooms) {
+    using R = Result<std::pair<std::int64_t, int>>;
+    const auto colon = text.find(':');
+    const auto step = parse_number<std::int64_t>(text.substr(0, colon));
+    const auto room =
+        colon == std::string_view::npos ? std::nullopt : parse_number<int>(text.substr(colon + 1));
+    if (!step || *step < 0 || !room || rooms.find(*room) == nullptr)
+        return R::failure("QUENBALO_WARP needs STEP:ROOM with a room number from rooms.json, not " +
+                          shown_word(text));
+    return std::pair{*step, *room};
+}
+
+namespace {
+std::unique_ptr<AdService> make_ad_service(Options::AdsMode mode, const SpriteTable& sprites) {
+    if (mode == Options::AdsMode::Demo) return std::make_unique<DemoAdService>(sprites);
+    return std::make_unique<OfflineAdService>();
+}
+}  // namespace
 
 Session::Session(const Options& options, const Assets& assets, Backend backend,
                  std::ostream* trace_out, std::vector<InputEvent> script)
@@ -25,10 +57,10 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
       backend_(std::move(backend)),
       log_(trace_),
       audio_(assets.sounds, backend_.audio, trace_),
-      save_(options.save_dir ? *options.save_dir : default_save_dir(), trace_, log_),
+      save_(options.save_dir ? *options.save_dir : default_save_dir(&save_dir_note_), trace_, log_),
       random_(options.seed),
-      ad_service_([this](AsyncEvent e) { world_.post_async(std::move(e)); }),
-      ads_(ad_service_, trace_),
+      ad_service_(make_ad_service(options.ads, assets.sprites)),
+      ads_(*ad_service_, trace_),
       rating_(backend_.rating, trace_),
       world_(assets.sprites, assets.rooms, kinds_,
              Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device},
@@ -37,13 +69,11 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     trace_.attach(options.dumps_only ? nullptr : trace_out);
     dumps_.attach(trace_out);
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
+    ad_service_->set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
+    if (!save_dir_note_.empty()) log_.line(save_dir_note_);
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
-    if (const char* warp = std::getenv("QUENBALO_WARP"); warp != nullptr) {
-        long long step = 0;
-        int room = 0;
-        if (std::sscanf(warp, "%lld:%d", &step, &room) == 2) warp_ = std::pair{step, room};
-    }
+    world_.set_after_draw([this] { dump_if_asked(); });
 }
 
 Session::~Session() {
@@ -63,6 +93,11 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
                                   "\" holds unknown kind \"" + p.kind + "\"");
     if (assets.rooms.find(0) == nullptr)
         return R::failure((assets.dir / "rooms.json").string() + ": no room numbered 0");
+    if (const char* warp = std::getenv("QUENBALO_WARP"); warp != nullptr && *warp != '\0') {
+        const auto parsed = parse_warp(warp, assets.rooms);
+        if (!parsed) return R::failure(parsed.error());
+        s->warp_ = *parsed;
+    }
     return s;
 }
 
@@ -74,44 +109,47 @@ std::optional<std::string> Session::feed_script() {
         if (e.step < now) continue;  // its step went by before the room could take it
         switch (e.type) {
             case InputEvent::Type::TapAt:
-                world_.queue_tap(e.x, e.y);
+                queue_tap(e.x, e.y);
                 break;
-            case InputEvent::Type::TapKind: {
-                const Entity* target = world_.first(e.kind);
-                if (target == nullptr)
-                    return "input line " + std::to_string(e.line) + ": no " + e.kind +
-                           " exists at step " + std::to_string(now);
-                const auto box = target->bbox();
-                world_.queue_tap(box ? (box->left + box->right) / 2 : target->x,
-                                 box ? (box->top + box->bottom) / 2 : target->y);
+            case InputEvent::Type::TapKind:
+                world_.queue_tap_on(e.kind, [this, line = e.line, kind = e.kind, now] {
+                    if (!input_error_)
+                        input_error_ = "input line " + std::to_string(line) + ": no " + kind +
+                                       " exists at step " + std::to_string(now);
+                });
                 break;
-            }
             case InputEvent::Type::Back:
-                world_.queue_back();
+                queue_back();
                 break;
             case InputEvent::Type::Resume:
-                world_.post_async(
-                    {AsyncEvent::Source::System, nlohmann::json{{"event_type", "onResume"}}});
+                world_.post_async(resume_message());
                 break;
         }
     }
     return std::nullopt;
 }
 
+void Session::queue_tap(double x, double y) {
+    if (!ad_service_->take_tap(x, y)) world_.queue_tap(x, y);
+}
+
+void Session::queue_back() {
+    if (!ad_service_->take_back()) world_.queue_back();
+}
+
 void Session::step(Canvas& canvas) {
-    const std::int64_t step = world_.now();
-    const std::int64_t room_step = world_.room_step();
-    const bool room_starts = step == 0 || room_step == 0;
     world_.step(canvas);
+    ad_service_->draw(canvas);  // over everything the game drew
     backend_.audio.step();
-    ad_service_.step();
-    if (options_.dump_at.contains(step)) {
-        auto state = world_.dump();
-        // A room that started this step counts from 0.
-        dumps_.emit_at(step, room_starts ? 0 : room_step, "state",
-                       {{"gamestate", std::move(state["gamestate"])},
-                        {"entities", std::move(state["entities"])}});
-    }
+    ad_service_->step();
+}
+
+void Session::dump_if_asked() {
+    if (!options_.dump_at.contains(world_.now())) return;
+    auto state = world_.dump();
+    dumps_.emit_at(
+        world_.now(), world_.room_step(), "state",
+        {{"gamestate", std::move(state["gamestate"])}, {"entities", std::move(state["entities"])}});
 }
 
 bool Session::finished() const {

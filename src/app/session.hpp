@@ -9,8 +9,8 @@
 
 #include "app/input_script.hpp"
 #include "app/options.hpp"
+#include "platform/ad_service.hpp"
 #include "platform/assets.hpp"
-#include "platform/local_ad_service.hpp"
 #include "platform/world.hpp"
 
 namespace quenbalo {
@@ -32,11 +32,18 @@ class Session {
                                                    std::vector<InputEvent> script);
     ~Session();
 
-    // Queues the scripted input due in the coming step. An error names a
-    // `tap KIND` whose kind has no entity now.
+    // Queues the scripted input due in the coming step.
     std::optional<std::string> feed_script();
-    // Runs one step drawn on `canvas`, then writes any dump asked for at it.
+    // A tap for the coming step; an ad service's overlay on screen takes it first.
+    void queue_tap(double x, double y);
+    // The Back key for the coming step, with the same precedence.
+    void queue_back();
+    // Runs one step drawn on `canvas`, with any dump asked for at it taken once
+    // the step has been drawn.
     void step(Canvas& canvas);
+    // After a step: a `tap KIND` of the script found no entity of its kind in
+    // the step it was due. The run stops with it.
+    const std::optional<std::string>& input_error() const { return input_error_; }
     // The game ended, or the step budget of --steps is spent.
     bool finished() const;
 
@@ -47,27 +54,36 @@ class Session {
     Session(const Options& options, const Assets& assets, Backend backend, std::ostream* trace_out,
             std::vector<InputEvent> script);
 
+    void dump_if_asked();
+
     Options options_;
     Backend backend_;
     Trace trace_;
     Trace dumps_;  // the trace itself, or standard output when there is no trace
     DebugLog log_;
     Audio audio_;
+    std::string save_dir_note_;  // why the save file is not in the per-user folder
     SaveStore save_;
     Random random_;
-    LocalAdService ad_service_;
+    std::unique_ptr<AdService> ad_service_;
     Ads ads_;
     Rating rating_;
     KindRegistry kinds_;
     World world_;
     std::vector<InputEvent> script_;
     std::size_t next_event_ = 0;
+    std::optional<std::string> input_error_;
     // QUENBALO_WARP=STEP:ROOM, a developer's shortcut for screenshots: go straight
     // to a room at a step, as if the game had gone there itself.
     std::optional<std::pair<std::int64_t, int>> warp_;
 };
 
-// The per-user folder the game keeps its save file in.
+// QUENBALO_WARP's STEP:ROOM, the room one of `rooms`.
+Result<std::pair<std::int64_t, int>> parse_warp(std::string_view text, const RoomTable& rooms);
+
+// The per-user folder the game keeps its save file in. When the platform has
+// none, the current folder, with the reason in `fallback_note` for the log.
+std::filesystem::path default_save_dir(std::string* fallback_note);
 std::filesystem::path default_save_dir();
 
 }  // namespace quenbalo

@@ -2,6 +2,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
+#include <functional>
 #include <iomanip>
 #include <optional>
 
@@ -12,6 +14,7 @@
 #include "platform/sdl/asset_loading.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
 #include "platform/sdl/lifecycle.hpp"
+#include "platform/sdl/loop_hold.hpp"
 #include "platform/sdl/room_view.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -20,6 +23,12 @@
 #include "platform/sdl/sdl_rating_prompt.hpp"
 #include "platform/sdl/sdl_window.hpp"
 #include "platform/sdl/window_input.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+#include "platform/sdl/browser_page.hpp"
+#endif
 
 namespace quenbalo {
 namespace {
@@ -30,6 +39,7 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kStepsPerSecond = 60;
 constexpr int kMostStepsPerFrame = 4;  // then the game slows down instead of racing
 constexpr int kBackgroundWaitMs = 100;
+constexpr const char* kIconSprite = "camarera_parada";  // the waitress herself
 
 std::int64_t now_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -53,6 +63,15 @@ class WindowLoop {
           art_ppu_(art_ppu),
           err_(err) {}
 
+    // For dialogs that block the loop.
+    LoopHold& hold() { return hold_; }
+
+    // The window shows its icon once the sheet it is cut from is in.
+    void take_icon() {
+        if (const SurfacePtr icon = loading_.pictures().take_kept_picture())
+            SDL_SetWindowIcon(window_.window(), icon.get());
+    }
+
     // Until the game ends, the step budget is spent or the window closes.
     int run() {
         clock_.reset(now_ns());
@@ -68,7 +87,8 @@ class WindowLoop {
                 SDL_Delay(static_cast<Uint32>(clock_.until_next(now_ns()) / 1'000'000));
                 continue;
             }
-            for (int i = 0; i < due; ++i)
+            const int holds = hold_.ended();
+            for (int i = 0; i < due && hold_.ended() == holds; ++i)
                 if (const auto code = step()) return *code;
             // A frame that shows what the window already shows is not drawn again.
             if (canvas_.changed()) present();
@@ -127,7 +147,84 @@ class WindowLoop {
         return 0;
     }
 
+#ifdef __EMSCRIPTEN__
+    // A piece of loading left for after the first frame; `again` keeps it for
+    // the next frame too.
+    struct LoadStep {
+        bool again = false;
+        std::optional<std::string> error;
+        bool first_frame_ready = false;  // what the first frame draws is in
+    };
+    void load_later(std::function<LoadStep()> piece) {
+        later_.push_back(std::move(piece));
+    }
+
+    // The browser owns the loop: it calls back once a display frame. The
+    // call does not return, and this loop and everything it refers to stay
+    // on the stack for the life of the page.
+    void run_in_browser() {
+        clock_.reset(now_ns());
+        emscripten_set_main_loop_arg(
+            [](void* self) { static_cast<WindowLoop*>(self)->browser_frame(); }, this, 0, 1);
+    }
+#endif
+
   private:
+#ifdef __EMSCRIPTEN__
+    // One display frame: the steps now due (most often one at 60 Hz), the
+    // picture, then one piece of what is still loading. Nothing runs before
+    // the first sheet is in; then, until all is in, only the boot room runs,
+    // which draws no more than that sheet. Any other room waits, in wall-clock
+    // time only.
+    void browser_frame() {
+        std::optional<int> code;
+        if (!poll()) code = 0;
+        if (!code && lifecycle_.paused()) return;
+        if (!code && !first_frame_ready_) {
+            code = load_piece();
+            if (!first_frame_ready_ && !code) return;
+            clock_.reset(now_ns());  // the first step is due now
+        } else if (!code && !later_.empty()) {
+            code = load_piece();
+        }
+        const bool held = !later_.empty() && session_.world().room_number() != kBootRoom;
+        if (held) clock_.reset(now_ns());  // time spent waiting is not owed
+        const int due = code || held ? 0 : clock_.due(now_ns());
+        for (int i = 0; i < due && !code; ++i) {
+            code = step();
+            // A room past the boot room waits for the rest, even within a frame.
+            if (!later_.empty() && session_.world().room_number() != kBootRoom) break;
+        }
+        if (!code && due > 0) {
+            present();
+            tell_page_frame({session_.world().room_number(), session_.world().now(),
+                             session_.world().room_step(), taps_});
+        }
+        if (code) {
+            emscripten_cancel_main_loop();
+            session_.trace().flush();
+            tell_page_ended(*code);
+        }
+    }
+
+    // Runs the next piece of loading; an exit code when it failed.
+    std::optional<int> load_piece() {
+        if (later_.empty()) return std::nullopt;
+        LoadStep piece = later_.front()();
+        first_frame_ready_ = first_frame_ready_ || piece.first_frame_ready;
+        if (piece.error) {
+            err_ << "quenbalo: " << *piece.error << '\n';
+            return 2;
+        }
+        if (!piece.again) later_.pop_front();
+        return std::nullopt;
+    }
+    static constexpr int kBootRoom = 0;
+    std::deque<std::function<LoadStep()>> later_;
+    bool first_frame_ready_ = false;
+    std::int64_t taps_ = 0;  // taps taken from the browser so far
+#endif
+
     // Takes every waiting event; false once the window is closed.
     bool poll() {
         SDL_Event event;
@@ -140,10 +237,13 @@ class WindowLoop {
                 case WindowInput::Type::Quit:
                     return false;
                 case WindowInput::Type::Tap:
-                    session_.world().queue_tap(input.x, input.y);
+                    session_.queue_tap(input.x, input.y);
+#ifdef __EMSCRIPTEN__
+                    ++taps_;
+#endif
                     break;
                 case WindowInput::Type::Back:
-                    session_.world().queue_back();
+                    session_.queue_back();
                     break;
                 case WindowInput::Type::ToggleFullscreen:
                     window_.toggle_fullscreen();
@@ -167,8 +267,7 @@ class WindowLoop {
 
     void resume() {
         if (mixer_) mixer_->resume();
-        session_.world().post_async(
-            {AsyncEvent::Source::System, nlohmann::json{{"event_type", "onResume"}}});
+        session_.world().post_async(resume_message());
         clock_.reset(now_ns());  // time away is not owed
     }
 
@@ -185,10 +284,16 @@ class WindowLoop {
         if (!loading_.ready_for(room)) {
             if (auto error = loading_.wait_for(room, window_.renderer())) return fail(*error);
             canvas_.invalidate();
+            take_icon();
             clock_.reset(now_ns());  // the wait is not owed as steps
         }
         canvas_.begin_step();
         session_.step(canvas_);
+        if (const auto& error = session_.input_error()) {
+            session_.trace().flush();
+            err_ << "quenbalo: " << *error << '\n';
+            return 2;
+        }
         if (shot_at_ && shot_at_->step == step) {
             if (auto error = save(shot_at_->file)) return fail(*error);
         }
@@ -205,7 +310,10 @@ class WindowLoop {
     std::optional<int> take_loaded() {
         bool arrived = false;
         if (auto error = loading_.poll(window_.renderer(), arrived)) return fail(*error);
-        if (arrived) canvas_.invalidate();
+        if (arrived) {
+            canvas_.invalidate();
+            take_icon();
+        }
         return std::nullopt;
     }
 
@@ -243,12 +351,25 @@ class WindowLoop {
     std::ostream& err_;
     FixedStepClock clock_{kStepsPerSecond, kMostStepsPerFrame};
     Lifecycle lifecycle_;
+    LoopHold hold_{clock_,
+                   {now_ns,
+                    [this] {
+                        if (mixer_) mixer_->pause();
+                    },
+                    [this] {
+                        if (mixer_) mixer_->resume();
+                    },
+                    [this] { return lifecycle_.paused(); }}};
 };
 
 // The art for the drawable's size; QUENBALO_ART_SCALE picks one by hand.
 int art_scale(const SpriteTable& sprites, SDL_Renderer* renderer) {
     const auto& scales = sprites.scales();
     if (scales.empty()) return static_cast<int>(sprites.pixels_per_unit());
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return scales.front();  // the page ships the smallest art only (cmake/web.cmake)
+#else
     if (const char* env = std::getenv("QUENBALO_ART_SCALE"); env != nullptr) {
         const int asked = std::atoi(env);
         if (std::find(scales.begin(), scales.end(), asked) != scales.end()) return asked;
@@ -257,6 +378,7 @@ int art_scale(const SpriteTable& sprites, SDL_Renderer* renderer) {
     SDL_GetRendererOutputSize(renderer, &w, &h);
     return choose_art_scale(scales, std::min(static_cast<double>(w) / kRoomWidth,
                                              static_cast<double>(h) / kRoomHeight));
+#endif
 }
 
 }  // namespace
@@ -276,19 +398,28 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     // --frames measures the work, not the display's rate.
     auto window = SdlWindow::open({options.fullscreen, !options.frames});
     if (!window) {
-        err << "quenbalo: no display available; run with --headless\n";
+        err << "quenbalo: no display available; play it from a desktop session, or run it "
+               "without a window with --headless --steps N\n";
         return 1;
     }
     // The first frame needs the boot picture only; the rest loads behind it.
     AssetLoading::keep_big_blocks_apart();
     const int scale = art_scale(assets.sprites, window->renderer());
     SheetLoading pictures(assets.sprites, assets.dir, scale);
+    pictures.keep_picture_of(assets.sprites.find(kIconSprite));
+    SdlAudio::Opened mixer = SdlAudio::open();
+#ifdef __EMSCRIPTEN__
+    // A page should draw at once, and it has no threads: the sheets and the
+    // sounds load one a frame (load_later below), the first sheet first.
+    const SoundTable no_sounds;
+    SoundLoading sounds(mixer.audio.get(), no_sounds, assets.dir);
+#else
     if (auto error = pictures.load_first(window->renderer())) {
         err << "quenbalo: " << *error << '\n';
         return 2;
     }
-    SdlAudio::Opened mixer = SdlAudio::open();
     SoundLoading sounds(mixer.audio.get(), assets.sounds, assets.dir);
+#endif
     AssetLoading loading(pictures, sounds);
     HeadlessAudio silent;  // keeps the sounds' time, so the game plays on the same
     AudioDevice& audio = mixer.audio ? static_cast<AudioDevice&>(*mixer.audio) : silent;
@@ -311,6 +442,26 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     window->show();
     WindowLoop loop(*window, canvas, loading, **session, mixer.audio.get(), std::move(shot_at),
                     options.save_dir ? *options.save_dir : default_save_dir(), scale, err);
+    rating.set_hold(&loop.hold());
+    loop.take_icon();
+#ifdef __EMSCRIPTEN__
+    using LoadStep = WindowLoop::LoadStep;
+    SDL_Renderer* renderer = window->renderer();
+    loop.load_later([&pictures, &loop, renderer] {
+        if (page_still_decodes(pictures.next_file())) return LoadStep{true, std::nullopt, false};
+        auto error = pictures.poll(renderer);
+        loop.take_icon();
+        return LoadStep{!error && !pictures.done(), std::move(error), pictures.first_in()};
+    });
+    SdlAudio* mixer_audio = mixer.audio.get();
+    for (const auto& [name, sound] : assets.sounds.all()) {
+        loop.load_later([mixer_audio, &sound = sound, &dir = assets.dir] {
+            return LoadStep{
+                false, mixer_audio ? mixer_audio->load(sound, dir) : check_sound_file(sound, dir)};
+        });
+    }
+    loop.run_in_browser();
+#endif
     const int code = options.frames ? loop.run_frames(*options.frames, out) : loop.run();
     // A run that ended behind the boot screen still names a damaged file.
     if (code == 0)

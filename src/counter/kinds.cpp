@@ -1,7 +1,27 @@
+#include <string>
+
+#include "counter/dish_station.hpp"
+#include "counter/drink_machine.hpp"
+#include "counter/drink_pickup.hpp"
+#include "counter/trash_bin.hpp"
+#include "counter/tray.hpp"
+#include "counter/waitress.hpp"
 #include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 
-void register_counter_kinds(KindRegistry& /*kinds*/) {}
+void register_counter_kinds(KindRegistry& kinds) {
+    kinds.add_kind<Camarera>("camarera");
+    kinds.add_kind<DrinkPickup>("comida0");
+    for (int dish = 1; dish <= kDishes; ++dish) {
+        const std::string name = "comida" + std::to_string(dish);
+        kinds.add_kind<DishStation>(name, dish);
+        kinds.add_kind<EmptyStationMarker>(name + "_parpa", dish);
+    }
+    for (int slot = 0; slot < kTraySlots; ++slot)
+        kinds.add_kind<TrayIcon>("servido" + std::to_string(slot), slot);
+    kinds.add_kind<DrinkMachine>("maquina_bebidas");
+    kinds.add_kind<TrashBin>("basura");
+}
 
 }  // namespace quenbalo::game

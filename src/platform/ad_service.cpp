@@ -2,6 +2,14 @@
 
 namespace quenbalo {
 
+void AdService::step() {
+    // Reports queued while these are posted wait for the next step.
+    auto due = std::move(queue_);
+    queue_.clear();
+    for (const auto& type : due)
+        if (post_) post_({AsyncEvent::Source::Extension, nlohmann::json{{"type", type}}});
+}
+
 void Ads::note(const char* call, const nlohmann::ordered_json& args) {
     nlohmann::ordered_json fields{{"call", call}};
     if (args.is_object())

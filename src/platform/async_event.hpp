@@ -12,4 +12,9 @@ struct AsyncEvent {
     nlohmann::json data = nlohmann::json::object();
 };
 
+// What the system sends when the app comes back to the foreground.
+inline AsyncEvent resume_message() {
+    return {AsyncEvent::Source::System, nlohmann::json{{"event_type", "onResume"}}};
+}
+
 }  // namespace quenbalo

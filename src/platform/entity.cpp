@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/tween/tween_request.hpp"
 #include "platform/world.hpp"
@@ -11,8 +12,15 @@ namespace quenbalo {
 void Entity::set_alarm(int n, double steps) {
     if (n < 0 || n >= kAlarmCount) return;
     const auto i = static_cast<std::size_t>(n);
-    alarms_[i] = steps > 0 ? static_cast<int>(std::ceil(steps)) : -1;
+    // Beyond the largest count an alarm holds it never fires in any real run anyway.
+    constexpr double kMost = std::numeric_limits<int>::max();
+    alarms_[i] = steps > 0 ? static_cast<int>(std::ceil(std::min(steps, kMost))) : -1;
     alarm_set_at_[i] = world_ != nullptr ? world_->now() : 0;
+}
+
+int Entity::alarm_value(int n) const {
+    if (n < 0 || n >= kAlarmCount) return -1;
+    return alarms_[static_cast<std::size_t>(n)];
 }
 
 void Entity::run_alarms(std::int64_t now) {
@@ -70,6 +78,7 @@ void Entity::path_start(std::shared_ptr<const Path> path, double speed, bool loo
 void Entity::timeline_start(std::shared_ptr<const Timeline> timeline, bool loop) {
     timeline_ = std::move(timeline);
     timeline_position_ = 0;
+    timeline_started_at_ = world_ != nullptr ? world_->now() : 0;
     timeline_loop_ = loop;
 }
 
@@ -100,7 +109,7 @@ void Entity::advance_motion() {
         if (frame >= n || frame < 0) frame = std::fmod(std::fmod(frame, n) + n, n);
     }
 
-    if (timeline_) {
+    if (timeline_ && !(world_ != nullptr && world_->now() == timeline_started_at_)) {
         const auto tl = timeline_;  // a moment may replace the timeline
         for (const auto& m : tl->moments)
             if (m.step == timeline_position_) m.action(*this);

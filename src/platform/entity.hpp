@@ -52,12 +52,19 @@ class Entity {
     double angle = 0;  // degrees, counterclockwise
     int depth = 0;     // higher depth draws first, lower lands on top
     bool visible = true;
+    // Drawn after the end-of-draw pass and the particles, so that nothing, not
+    // even a number, shows through it: a screen cover.
+    bool drawn_on_top = false;
     double hspeed = 0, vspeed = 0, gravity = 0;  // gravity pulls down (+y)
+    // Belongs to the app rather than a room: room changes and a room-wide
+    // deactivate_all() leave it alone.
+    bool persistent = false;
 
     // Alarms: set to N during step S fires in step S + N; values <= 0 cancel.
-    // A fractional N counts as the next whole step.
+    // A fractional N counts as the next whole step; N beyond an int's range
+    // stops there. Alarm numbers outside 0..11 are ignored (read as -1).
     void set_alarm(int n, double steps);
-    int alarm_value(int n) const { return alarms_[static_cast<std::size_t>(n)]; }
+    int alarm_value(int n) const;
 
     // Tweens; `delay` > 0 makes a delayed request.
     void tween_move(double x0, double y0, double x1, double y1, double duration, tween::Curve curve,
@@ -69,7 +76,8 @@ class Entity {
     // Follows `path` from the current position at `speed` units a step.
     void path_start(std::shared_ptr<const Path> path, double speed, bool loop);
     void path_end() { path_.reset(); }
-    // Runs `timeline` from its first moment, on the next step.
+    // Runs `timeline` from its first moment: started in step S, the moment at
+    // time m runs in step S + 1 + m, as an alarm set to m + 1 would fire.
     void timeline_start(std::shared_ptr<const Timeline> timeline, bool loop);
 
     // The tap shape in room coordinates, if the entity has one.
@@ -116,6 +124,7 @@ class Entity {
 
     std::shared_ptr<const Timeline> timeline_;
     int timeline_position_ = 0;
+    std::int64_t timeline_started_at_ = 0;
     bool timeline_loop_ = false;
 };
 

@@ -20,6 +20,7 @@ struct Handle {
 template <>
 struct std::hash<quenbalo::Handle> {
     std::size_t operator()(const quenbalo::Handle& h) const noexcept {
-        return (static_cast<std::size_t>(h.slot) << 32) ^ h.generation;
+        // std::size_t is 32 bits in the browser build: fold the slot in through 64 bits.
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(h.slot) << 32) ^ h.generation);
     }
 };

@@ -1,15 +1,20 @@
 #include "platform/ini_text.hpp"
 
-#include <charconv>
+#include "platform/number_text.hpp"
 
 namespace quenbalo {
 namespace {
 
+constexpr std::string_view kByteOrderMark = "\xef\xbb\xbf";
+
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
 std::string_view trim(std::string_view s) {
-    const auto not_space = [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; };
-    while (!s.empty() && !not_space(s.front()))
+    while (!s.empty() && blank(s.front()))
         s.remove_prefix(1);
-    while (!s.empty() && !not_space(s.back()))
+    while (!s.empty() && blank(s.back()))
         s.remove_suffix(1);
     return s;
 }
@@ -19,88 +24,131 @@ std::string_view unquote(std::string_view s) {
     return s;
 }
 
-bool printable_text(std::string_view s) {
-    for (const char c : s)
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t') return false;
-    return true;
+// What a line says once stray control bytes (a NUL, a DEL) are left out.
+std::string cleaned(std::string_view line) {
+    std::string out;
+    out.reserve(line.size());
+    for (const char c : line) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 0x20 && byte != 0x7f) || c == '\t') out += c;
+    }
+    return std::string(trim(out));
+}
+
+// The next line and what follows it; a line ends at LF, CRLF or a lone CR.
+std::string_view next_line(std::string_view& text) {
+    const auto end = text.find_first_of("\r\n");
+    const std::string_view line = text.substr(0, end);
+    if (end == std::string_view::npos) {
+        text = {};
+    } else {
+        const bool crlf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+        text.remove_prefix(end + (crlf ? 2 : 1));
+    }
+    return line;
 }
 
 }  // namespace
 
+std::string IniText::index_key(std::string_view section, std::string_view key) {
+    std::string k(section);
+    k += '\n';
+    k += key;
+    return k;
+}
+
 IniText IniText::parse(std::string_view text) {
     IniText ini;
-    Section* current = nullptr;
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    bool anything = false;
+    bool meaning = false;
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = trim(text.substr(0, end));
-        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
-        if (line.empty() || line.front() == ';' || line.front() == '#' || !printable_text(line))
-            continue;
-        if (line.front() == '[') {
-            const auto close = line.find(']');
-            if (close == std::string_view::npos) continue;
-            const std::string name(trim(line.substr(1, close - 1)));
-            current = nullptr;
-            for (auto& s : ini.sections_)
-                if (s.name == name) current = &s;
-            if (current == nullptr) {
-                ini.sections_.push_back({name, {}});
-                current = &ini.sections_.back();
-            }
+        const std::string_view raw = next_line(text);
+        for (const char c : raw)
+            anything = anything || !blank(c);
+        const std::string line = cleaned(raw);
+        Section* current = &ini.sections_.back();
+        if (line.empty()) {
+            current->lines.emplace_back(raw);
             continue;
         }
+        if (line.front() == ';' || line.front() == '#') {
+            meaning = true;
+            current->lines.emplace_back(raw);
+            continue;
+        }
+        if (line.front() == '[') {
+            const auto close = line.find(']');
+            if (close != std::string::npos) {
+                meaning = true;
+                std::string name(trim(std::string_view(line).substr(1, close - 1)));
+                ini.last_of_[name] = ini.sections_.size();
+                ini.sections_.push_back({std::move(name), true, {}});
+                continue;
+            }
+        }
         const auto eq = line.find('=');
-        if (current == nullptr || eq == std::string_view::npos) continue;
-        const std::string_view key = trim(line.substr(0, eq));
-        if (key.empty()) continue;
-        ini.set(current->name, key, std::string(unquote(trim(line.substr(eq + 1)))));
+        const std::string_view key = eq == std::string::npos
+                                         ? std::string_view{}
+                                         : trim(std::string_view(line).substr(0, eq));
+        if (!current->has_header || key.empty()) {
+            current->lines.emplace_back(raw);  // kept as it was
+            continue;
+        }
+        meaning = true;
+        std::string value(unquote(trim(std::string_view(line).substr(eq + 1))));
+        current->lines.push_back(std::string(key) + '=' + value);
+        ini.index_.insert_or_assign(
+            index_key(current->name, key),
+            Where{ini.sections_.size() - 1, current->lines.size() - 1, std::move(value)});
     }
+    ini.understood_ = meaning || !anything;
     return ini;
 }
 
 std::string IniText::serialize() const {
     std::string out;
     for (const auto& s : sections_) {
-        out += '[' + s.name + "]\n";
-        for (const auto& [k, v] : s.entries)
-            out += k + '=' + v + '\n';
+        if (s.has_header) out += '[' + s.name + "]\n";
+        for (const auto& line : s.lines)
+            out += line + '\n';
     }
     return out;
 }
 
 std::optional<std::string> IniText::get(std::string_view section, std::string_view key) const {
-    for (const auto& s : sections_) {
-        if (s.name != section) continue;
-        for (const auto& [k, v] : s.entries)
-            if (k == key) return v;
-    }
-    return std::nullopt;
+    const auto it = index_.find(index_key(section, key));
+    if (it == index_.end()) return std::nullopt;
+    return it->second.value;
+}
+
+std::size_t IniText::section_for_new_key(std::string_view section) {
+    if (const auto it = last_of_.find(section); it != last_of_.end()) return it->second;
+    last_of_.emplace(std::string(section), sections_.size());
+    sections_.push_back({std::string(section), true, {}});
+    return sections_.size() - 1;
 }
 
 void IniText::set(std::string_view section, std::string_view key, std::string value) {
-    Section* target = nullptr;
-    for (auto& s : sections_)
-        if (s.name == section) target = &s;
-    if (target == nullptr) {
-        sections_.push_back({std::string(section), {}});
-        target = &sections_.back();
+    const std::string line = std::string(key) + '=' + value;
+    const std::string where = index_key(section, key);
+    if (const auto it = index_.find(where); it != index_.end()) {
+        sections_[it->second.section].lines[it->second.line] = line;
+        it->second.value = std::move(value);
+        return;
     }
-    for (auto& [k, v] : target->entries) {
-        if (k == key) {
-            v = std::move(value);
-            return;
-        }
-    }
-    target->entries.emplace_back(std::string(key), std::move(value));
+    const std::size_t s = section_for_new_key(section);
+    sections_[s].lines.push_back(line);
+    index_.emplace(where, Where{s, sections_[s].lines.size() - 1, std::move(value)});
 }
 
 std::optional<int> parse_whole_number(std::string_view text) {
     text = trim(text);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
+    if (text.starts_with('+')) {
+        text.remove_prefix(1);
+        if (text.starts_with('-')) return std::nullopt;
+    }
+    return parse_number<int>(text);
 }
 
 }  // namespace quenbalo

@@ -1,15 +1,19 @@
 #include "platform/save_store.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 
-#include "platform/json_file.hpp"
+#include "platform/shown_word.hpp"
 
 namespace quenbalo {
 namespace {
+
+constexpr int kMostTempTries = 100;
+constexpr int kMostAsideNames = 1000;
 
 bool plain_file_name(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
@@ -30,14 +34,19 @@ bool write_all(int fd, const std::string& text) {
     return true;
 }
 
+// Closes a descriptor on every way out.
+struct Fd {
+    int fd;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
 }  // namespace
 
 SaveSession::SaveSession(SaveStore& store, std::filesystem::path file)
     : store_(&store), file_(std::move(file)) {
-    if (file_.empty()) return;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file_, ec)) return;  // missing: every key defaults
-    if (auto text = read_text_file(file_)) ini_ = IniText::parse(*text);
+    if (!file_.empty()) ini_ = store_->load(file_);
 }
 
 SaveSession::~SaveSession() {
@@ -59,7 +68,7 @@ bool SaveSession::close() {
     if (!open_) return true;
     open_ = false;
     if (written_.empty()) return true;
-    if (file_.empty()) return false;
+    if (file_.empty() || store_->untouchable_.contains(file_)) return false;
     if (!store_->store(file_, ini_.serialize())) return false;
     for (const auto& [key, value] : written_)
         store_->trace_.emit("save", {{"key", key}, {"value", value}});
@@ -68,17 +77,90 @@ bool SaveSession::close() {
 
 SaveSession SaveStore::open(std::string_view name) {
     if (!plain_file_name(name)) {
-        report_failure("refusing save file name \"" + std::string(name) + "\"");
+        report_failure("refusing save file name " + shown_word(name));
         return SaveSession(*this, {});
     }
     return SaveSession(*this, folder_ / std::string(name));
 }
 
+IniText SaveStore::load(const std::filesystem::path& file) {
+    if (untouchable_.contains(file)) return {};
+    // Non-blocking, so that a pipe put in the file's place cannot hang the boot.
+    const Fd in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    if (in.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return {};  // missing: every key defaults
+        set_aside(file, std::strerror(errno));
+        return {};
+    }
+    struct stat info {};
+    if (::fstat(in.fd, &info) != 0) {
+        set_aside(file, std::strerror(errno));
+        return {};
+    }
+    if (!S_ISREG(info.st_mode)) return {};  // a folder or device there is not ours to move
+    const std::string too_large = "larger than " + std::to_string(kMostFileBytes / 1024) + " KB";
+    if (static_cast<std::size_t>(info.st_size) > kMostFileBytes) {
+        set_aside(file, too_large);
+        return {};
+    }
+    std::string text;
+    char buffer[16384];
+    while (true) {
+        const ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            set_aside(file, std::strerror(errno));
+            return {};
+        }
+        text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > kMostFileBytes) {
+            set_aside(file, too_large);
+            return {};
+        }
+    }
+    IniText ini = IniText::parse(text);
+    if (!ini.understood()) {
+        set_aside(file, "not a settings file");
+        return {};
+    }
+    return ini;
+}
+
+void SaveStore::set_aside(const std::filesystem::path& file, const std::string& why) {
+    const std::string head = "save file " + file.string() + " cannot be read (" + why + ")";
+    for (int i = 1; i <= kMostAsideNames; ++i) {
+        std::filesystem::path aside = file;
+        aside += ".unreadable";
+        if (i > 1) aside += "-" + std::to_string(i);
+        std::error_code ec;
+        if (std::filesystem::symlink_status(aside, ec).type() !=
+            std::filesystem::file_type::not_found)
+            continue;
+        if (::rename(file.c_str(), aside.c_str()) == 0) {
+            log_.line(head + "; kept as " + aside.filename().string() +
+                      ", playing on with defaults");
+            return;
+        }
+        break;
+    }
+    untouchable_.insert(file);
+    log_.line(head + " and cannot be set aside; it is left as it is, nothing is saved this run");
+}
+
 bool SaveStore::store(const std::filesystem::path& file, const std::string& text) {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    const std::filesystem::path temp = folder_ / ("." + file.filename().string() + ".tmp");
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of this process's own, created afresh: never a file or link that
+    // was already there.
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < kMostTempTries; ++tries) {
+        temp = folder_ / ("." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
+                          std::to_string(++temp_count_) + ".tmp");
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         report_failure(folder_.string() + ": " + std::strerror(errno));
         return false;
@@ -93,11 +175,8 @@ bool SaveStore::store(const std::filesystem::path& file, const std::string& text
         return false;
     }
     // The rename itself must reach the disk too.
-    const int dir = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    const Fd dir{::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) ::fsync(dir.fd);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,7 @@ class SaveSession {
     // The stored whole number, or `fallback` when missing or not a whole number.
     int read(std::string_view section, std::string_view key, int fallback) const;
     void write(std::string_view section, std::string_view key, int value);
-    bool close();  // false when the folder could not be written
+    bool close();  // false when nothing could be stored
 
   private:
     friend class SaveStore;
@@ -38,9 +40,14 @@ class SaveSession {
     bool open_ = true;
 };
 
-// The folder of the player's settings files.
+// The folder of the player's settings files. A file there that cannot be read
+// or made sense of is never replaced by defaults: it is set aside under a name
+// of its own beside it, with one log line, and play goes on from defaults.
 class SaveStore {
   public:
+    // Far above anything the game writes; a larger file is not read at all.
+    static constexpr std::size_t kMostFileBytes = 256 * 1024;
+
     SaveStore(std::filesystem::path folder, Trace& trace, DebugLog& log)
         : folder_(std::move(folder)), trace_(trace), log_(log) {}
 
@@ -50,6 +57,8 @@ class SaveStore {
 
   private:
     friend class SaveSession;
+    IniText load(const std::filesystem::path& file);
+    void set_aside(const std::filesystem::path& file, const std::string& why);
     bool store(const std::filesystem::path& file, const std::string& text);
     void report_failure(const std::string& why);
 
@@ -57,6 +66,8 @@ class SaveStore {
     Trace& trace_;
     DebugLog& log_;
     bool failure_reported_ = false;
+    std::set<std::filesystem::path> untouchable_;  // unreadable and could not be set aside
+    unsigned temp_count_ = 0;
 };
 
 }  // namespace quenbalo

@@ -16,7 +16,8 @@ Result<SoundTable> SoundTable::parse(std::string_view json_text, const std::stri
     if (!doc->is_object() || !doc->contains("sounds") || !(*doc)["sounds"].is_object())
         return Result<SoundTable>::failure(source + ": missing \"sounds\" object");
     SoundTable table;
-    for (const auto& [name, j] : (*doc)["sounds"].items()) {
+    for (const auto& [key, j] : (*doc)["sounds"].items()) {
+        const std::string& name = key;  // a lambda may not capture a binding in clang 14
         auto fail = [&](const std::string& what) {
             return Result<SoundTable>::failure(source + ": sound \"" + name + "\": " + what);
         };

@@ -17,7 +17,7 @@ World::World(const SpriteTable& sprites, const RoomTable& rooms, const KindRegis
 
 World::~World() {
     services_.trace.set_clock({});
-    clear_room();
+    clear_room(true);
     graveyard_.clear();
 }
 
@@ -128,7 +128,7 @@ std::int64_t World::id_of(Handle h) const {
 
 void World::deactivate_all() {
     for (const Handle& h : order_)
-        if (Entity* e = resolve(h)) e->active_ = false;
+        if (Entity* e = resolve(h); e != nullptr && !e->persistent) e->active_ = false;
 }
 
 void World::reactivate(std::string_view kind) {
@@ -169,9 +169,9 @@ const std::string& World::room_name() const {
     return room != nullptr ? room->name : none;
 }
 
-void World::clear_room() {
+void World::clear_room(bool everything) {
     for (const Handle& h : order_)
-        if (Entity* e = resolve(h)) kill(*e);
+        if (Entity* e = resolve(h); e != nullptr && (everything || !e->persistent)) kill(*e);
     compact();
     particles_.clear();
 }
@@ -182,8 +182,11 @@ void World::start_room() {
     const RoomDef* room = rooms_.find(room_);
     trace().emit("room", {{"name", room != nullptr ? room->name : ""}, {"number", room_}});
     if (room == nullptr) return;
-    for (const Placement& p : room->entities)
+    for (const Placement& p : room->entities) {
+        // A room that comes round again does not duplicate what outlived it.
+        if (const Entity* kept = first(p.kind); kept != nullptr && kept->persistent) continue;
         create(p.kind, p.x, p.y);
+    }
 }
 
 void World::step(Canvas& canvas) {
@@ -200,13 +203,8 @@ void World::step(Canvas& canvas) {
     // 3. Taps, then the Back key and messages.
     const auto taps = std::move(taps_);
     taps_.clear();
-    for (const Point& tap : taps) {
-        pointer_ = tap;
-        for (const Handle& h : snapshot()) {
-            Entity* e = resolve(h);
-            if (e != nullptr && e->active_ && e->contains(tap.x, tap.y)) e->tap(tap.x, tap.y);
-        }
-    }
+    for (const QueuedTap& tap : taps)
+        dispatch(tap);
     back_pressed_ = back_queued_;
     back_queued_ = false;
     const auto messages = std::move(async_);
@@ -227,6 +225,7 @@ void World::step(Canvas& canvas) {
     // 6. Drawing.
     compact();
     draw(canvas);
+    if (after_draw_) after_draw_();
 
     // 7. Room change or the end.
     back_pressed_ = false;
@@ -246,18 +245,51 @@ void World::step(Canvas& canvas) {
     ++room_step_;
 }
 
+void World::dispatch(const QueuedTap& tap) {
+    Point at = tap.at;
+    if (!tap.kind.empty()) {
+        const Entity* target = first(tap.kind);
+        if (target == nullptr) {
+            if (tap.absent) tap.absent();
+            return;
+        }
+        const auto box = target->bbox();
+        at = box ? Point{(box->left + box->right) / 2, (box->top + box->bottom) / 2}
+                 : Point{target->x, target->y};
+    }
+    pointer_ = at;
+    // Who is under the point is settled before anyone answers: an earlier
+    // handler that moves, shrinks or hides a later member does not take the tap
+    // from it, and one moved or created under the point does not get it. A member
+    // destroyed or deactivated meanwhile takes no tap, like any inactive entity.
+    std::vector<Handle> reached;
+    for (const Handle& h : order_)
+        if (const Entity* e = resolve(h); e != nullptr && e->active_ && e->contains(at.x, at.y))
+            reached.push_back(h);
+    for (const Handle& h : reached)
+        if (Entity* e = resolve(h); e != nullptr && e->active_) e->tap(at.x, at.y);
+}
+
 void World::draw(Canvas& canvas) {
-    std::vector<Entity*> shown;
+    std::vector<Entity*> shown, on_top;
     shown.reserve(order_.size());
     for (const Handle& h : order_)
-        if (Entity* e = resolve(h); e != nullptr && e->active_ && e->visible) shown.push_back(e);
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
-    for (Entity* e : shown)
-        if (e->alive_) e->draw(canvas);
-    for (const Handle& h : snapshot())
-        if (Entity* e = resolve(h); e != nullptr && e->active_ && e->visible) e->draw_end(canvas);
+        if (Entity* e = resolve(h); e != nullptr && e->active_ && e->visible)
+            (e->drawn_on_top ? on_top : shown).push_back(e);
+    const auto by_depth = [](const Entity* a, const Entity* b) { return a->depth > b->depth; };
+    const auto layer = [&canvas, &by_depth](std::vector<Entity*>& entities) {
+        std::stable_sort(entities.begin(), entities.end(), by_depth);
+        for (Entity* e : entities)
+            if (e->alive_) e->draw(canvas);
+        std::stable_sort(entities.begin(), entities.end(), [](const Entity* a, const Entity* b) {
+            return a->id() < b->id();  // the end pass goes in creation order
+        });
+        for (Entity* e : entities)
+            if (e->alive_ && e->active_ && e->visible) e->draw_end(canvas);
+    };
+    layer(shown);
     particles_.draw(canvas);
+    layer(on_top);
 }
 
 nlohmann::ordered_json World::dump() const {

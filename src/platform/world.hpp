@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,13 +21,16 @@ namespace quenbalo {
 // The current room and its entities, and the step that runs them:
 //  1 tweens advance (delayed requests count down and start when due);
 //  2 alarms fire;
-//  3 taps reach every active entity under the point, in creation order; then the
-//    Back key and asynchronous messages;
+//  3 taps: each reaches the entities under its point when it is dispatched (that
+//    set is fixed before any of them runs), in creation order, each member that
+//    is still there and active when its turn comes; then the Back key and
+//    asynchronous messages;
 //  4 step handlers, in creation order;
 //  5 motion, paths, animation frames, timelines, particles;
-//  6 drawing: by depth (higher first), then the end-of-draw pass, then particles;
+//  6 drawing: by depth (higher first), then the end-of-draw pass, then particles,
+//    then the entities drawn on top (covers), by depth, with their own end pass;
 //  7 a room change asked for during the step takes effect: the old room's entities
-//    go and the new room starts on the next step.
+//    go (persistent ones stay) and the new room starts on the next step.
 // Inactive entities run nothing, draw nothing and take no taps.
 class World {
   public:
@@ -88,7 +92,13 @@ class World {
     std::int64_t room_step() const { return room_step_; }
 
     // Input for the coming step.
-    void queue_tap(double x, double y) { taps_.push_back({x, y}); }
+    void queue_tap(double x, double y) { taps_.push_back({{x, y}, {}, {}}); }
+    // A tap at the centre of the first entity of `kind`, looked up when the tap
+    // is dispatched (so a room starting in that step has its entities); when
+    // there is none, `absent` runs instead.
+    void queue_tap_on(std::string kind, std::function<void()> absent) {
+        taps_.push_back({{}, std::move(kind), std::move(absent)});
+    }
     void queue_back() { back_queued_ = true; }
     void post_async(AsyncEvent event) { async_.push_back(std::move(event)); }
     bool back_pressed() const { return back_pressed_; }
@@ -96,6 +106,9 @@ class World {
 
     void step(Canvas& canvas);
     nlohmann::ordered_json dump() const;
+    // Runs inside every step once it has been drawn, before a room change
+    // empties the room: where the state of the step as seen is read.
+    void set_after_draw(std::function<void()> after_draw) { after_draw_ = std::move(after_draw); }
 
   private:
     struct Slot {
@@ -107,7 +120,7 @@ class World {
     std::vector<Handle> snapshot() const { return order_; }
     const std::string* intern(std::string_view kind);
     void start_room();
-    void clear_room();
+    void clear_room(bool everything = false);  // persistent entities stay unless everything
     void compact();
     void kill(Entity& e);
     void draw(Canvas& canvas);
@@ -136,7 +149,15 @@ class World {
     std::int64_t now_ = 0;
     std::int64_t room_step_ = 0;
 
-    std::vector<Point> taps_;
+    struct QueuedTap {
+        Point at;
+        std::string kind;  // when set, the tap goes to this kind's first entity
+        std::function<void()> absent;
+    };
+    void dispatch(const QueuedTap& tap);
+
+    std::vector<QueuedTap> taps_;
+    std::function<void()> after_draw_;
     bool back_queued_ = false;
     bool back_pressed_ = false;
     std::vector<AsyncEvent> async_;

@@ -1,5 +1,7 @@
 #include "shell/boot.hpp"
 
+#include <limits>
+
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/sparkle_colours.hpp"
@@ -22,7 +24,9 @@ void Boot::create() {
 
     SaveSession file = world().save().open(g.kuki);
     g.score = 0;
-    g.veces_jugado = file.read(kSaveSection, kKeyLaunches, 0) + 1;
+    const int launches = file.read(kSaveSection, kKeyLaunches, 0);
+    // The count stops at its top rather than wrapping round to a negative one.
+    g.veces_jugado = launches < std::numeric_limits<int>::max() ? launches + 1 : launches;
     file.write(kSaveSection, kKeyLaunches, g.veces_jugado);
     g.hscore = file.read(kSaveSection, kKeyRunScore, 0);
     g.musica = file.read(kSaveSection, kKeySound, 1);

@@ -9,6 +9,7 @@ constexpr int kCoverDepth = -1000000;
 void ScreenCover::create() {
     set_sprite("fade");
     depth = kCoverDepth;
+    drawn_on_top = true;
     tween_move(0, -480, 0, 0, kSlideSteps, tween::Curve::QuadOut);
 }
 
@@ -19,6 +20,7 @@ void ScreenCover::alarm(int n) {
 void ScreenUncover::create() {
     set_sprite("fade");
     depth = kCoverDepth;
+    drawn_on_top = true;
     tween_move(0, 0, 0, -480, ScreenCover::kSlideSteps, tween::Curve::QuadIn);
     set_alarm(0, ScreenCover::kSlideSteps);
 }

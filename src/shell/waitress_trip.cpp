@@ -13,6 +13,13 @@ Waitress* waitress(const World& world) {
 
 }  // namespace
 
+bool input_locked(const World& world) {
+    for (const char* kind :
+         {"cartel_comprar", "level_completed", "level_failed", "cartel_day", "lets_go"})
+        if (world.exists(kind)) return true;
+    return false;
+}
+
 double start_trip(World& world, const Trip& trip) {
     GameState& gs = world.state<GameState>();
     if (!gs.ultimo_objeto.is_none()) world.set_alarm(gs.ultimo_objeto, 0, -1);

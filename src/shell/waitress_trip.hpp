@@ -29,9 +29,13 @@ struct Trip {
     Handle arrival;  // whose alarm 0 signals her arrival
 };
 
+// The common guard of every tap target: a panel or an opening banner is up.
+bool input_locked(const World& world);
+
 // Cancels the previous target's arrival, records this one in ultimo_objeto, turns and
 // starts her walk, and sets the arrival alarm. Returns the arrival countdown (1 when her x
 // equals the facing reference and no walk starts), so a target can arm its own alarms alike.
+// A T of 0 that the target does not raise arms nothing: an alarm of 0 never fires.
 double start_trip(World& world, const Trip& trip);
 
 // The reset every arrival handler begins with.

@@ -19,9 +19,10 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the real executable through the shell; stderr joins stdout.
-Outcome run(const std::string& args) {
-    const std::string cmd = std::string(QUENBALO_BINARY) + " " + args + " 2>&1";
+// Runs the real executable through the shell, after `before` (a cd, an env);
+// stderr joins stdout.
+Outcome run(const std::string& args, const std::string& before = "") {
+    const std::string cmd = before + std::string(QUENBALO_BINARY) + " " + args + " 2>&1";
     FILE* pipe = ::popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -78,10 +79,23 @@ TEST(BinaryTest, TapOnAnAbsentKindStopsAtThatStep) {
     EXPECT_NE(o.out.find("input line 1: no vk_back exists at step 20"), std::string::npos) << o.out;
 }
 
-TEST(BinaryTest, HelpPrintsUsage) {
+TEST(BinaryTest, WithoutAPerUserFolderTheLogSaysWhereTheSaveGoes) {
+    TempDir here;
+    const Outcome o = run("--headless --steps 2 --trace -",
+                          "cd '" + here.path().string() + "' && env -u HOME -u XDG_DATA_HOME ");
+    ASSERT_EQ(o.code, 0) << o.out;
+    EXPECT_NE(o.out.find("no per-user data folder"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("kept in the current folder"), std::string::npos) << o.out;
+    EXPECT_TRUE(std::filesystem::exists(here.path() / "quenbalo.ini"));
+}
+
+TEST(BinaryTest, HelpPrintsUsageAndALineOnEveryOption) {
     const Outcome o = run("--help");
     EXPECT_EQ(o.code, 0);
     EXPECT_EQ(o.out.rfind("usage: quenbalo", 0), 0u);
+    for (const char* option : {"--headless", "--steps", "--seed", "--save-dir", "--input",
+                               "--trace", "--dump-at", "--fullscreen", "--frames", "--help"})
+        EXPECT_NE(o.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 
 }  // namespace

@@ -51,6 +51,36 @@ TEST(OptionsTest, RejectsBadOptionsAndValuesWithOneLine) {
     }
 }
 
+// Whatever the outside world passes, the message stays one short printable line.
+TEST(ErrorLineTest, OffendingWordsAreCutShortAndEscaped) {
+    const std::string huge(1'000'000, 'w');
+    const std::string binary("\x01\x1b[2J\xff\"\\", 8);
+    const auto printable_and_short = [](const std::string& line) {
+        EXPECT_LT(line.size(), 160u) << line.substr(0, 200);
+        for (const char c : line)
+            EXPECT_TRUE(c >= 0x20 && c < 0x7f) << line;
+    };
+    for (const std::string& word : {huge, binary}) {
+        const auto option = parse_options({std::string_view("--" + word)});
+        ASSERT_FALSE(option);
+        printable_and_short(option.error());
+        const auto value = parse_options({"--steps", word});
+        ASSERT_FALSE(value);
+        printable_and_short(value.error());
+        for (const std::string& line :
+             {word + " back\n", "5 " + word + "\n", "5 tap " + word + "\n"}) {
+            const auto script =
+                parse_input_script(line, "in", [](std::string_view) { return false; });
+            ASSERT_FALSE(script);
+            printable_and_short(script.error());
+        }
+    }
+    const auto escaped = parse_options({"--steps", binary});
+    EXPECT_NE(escaped.error().find(R"("\x01\x1b[2J\xff\"\\")"), std::string::npos)
+        << escaped.error();
+    EXPECT_NE(parse_options({"--steps", huge}).error().find("www\"..."), std::string::npos);
+}
+
 const auto kKinds = [](std::string_view k) { return k == "btn_play" || k == "comida3"; };
 
 TEST(InputScriptTest, ParsesEveryEventOrderedByStep) {

@@ -33,7 +33,22 @@ TEST(DeterminismTest, RecordedRunKeepsItsTrace) {
     TempDir save;
     const GameRun run = run_game(save.path(), {"--steps", "900", "--seed", "2024"}, kScript);
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(fnv1a(run.out), 0x3c1d1e17c7b7be9cULL)
+    EXPECT_EQ(fnv1a(run.out), 0x767464b3b164f568ULL)
+        << "trace hash is now 0x" << std::hex << fnv1a(run.out) << "\n"
+        << run.out;
+}
+
+// A scripted stretch of a day in the restaurant (entered by the developer's warp):
+// the opening, arrivals, backdrop taps and the music button. Re-record on purpose.
+TEST(DeterminismTest, RecordedDayKeepsItsTrace) {
+    TempDir save;
+    ::setenv("QUENBALO_WARP", "1:2", 1);
+    const GameRun run = run_game(save.path(), {"--steps", "1500", "--seed", "2024"},
+                                 "40 tap 400 300\n250 tap 400 300\n300 tap 46 112\n"
+                                 "420 tap 46 112\n700 tap 206 392\n1200 tap 600 200\n");
+    ::unsetenv("QUENBALO_WARP");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(fnv1a(run.out), 0x61b3d198b838ed13ULL)
         << "trace hash is now 0x" << std::hex << fnv1a(run.out) << "\n"
         << run.out;
 }

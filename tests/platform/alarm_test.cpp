@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "support/world_fixture.hpp"
 
 namespace quenbalo::test {
@@ -155,6 +157,28 @@ TEST(AlarmTest, FractionalCountsAsNextWholeStepAndZeroCancels) {
     p.set_alarm(1, 0);
     f.run(20);
     EXPECT_EQ(fired, (std::vector<std::pair<int, std::int64_t>>{{0, 15}}));
+}
+
+TEST(AlarmTest, OutOfRangeCountsAndNumbersAreSafe) {
+    WorldFixture f;
+    Probe& p = f.make(0, 0);
+    const struct {
+        double steps;
+        int held;
+    } counts[] = {{3e9, std::numeric_limits<int>::max()},
+                  {std::numeric_limits<double>::infinity(), std::numeric_limits<int>::max()},
+                  {std::numeric_limits<double>::quiet_NaN(), -1},
+                  {-3e9, -1}};
+    for (const auto& c : counts) {
+        p.set_alarm(3, c.steps);
+        EXPECT_EQ(p.alarm_value(3), c.held) << c.steps;
+    }
+    for (const int n : {-1, 12, 1000}) {
+        p.set_alarm(n, 5);
+        EXPECT_EQ(p.alarm_value(n), -1) << n;
+    }
+    f.run();
+    EXPECT_EQ(p.alarm_value(3), -1);
 }
 
 TEST(AlarmTest, StaleHandleIsSafe) {

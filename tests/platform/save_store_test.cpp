@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/save_store.hpp"
+#include "support/game_run.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quenbalo::test {
@@ -57,27 +58,158 @@ TEST(SaveStoreTest, UnreadableValuesFallBackToTheKeysDefault) {
     }
 }
 
-TEST(SaveStoreTest, RewriteKeepsOtherKeysAndSections) {
+TEST(SaveStoreTest, RewriteKeepsOtherKeysSectionsCommentsAndUnknownLines) {
     SaveFixture f;
-    f.put("; comment\n[other]\nx = 5\n[data]\nvc=\"3\"\nhscore=100\n");
+    f.put("; comment\n[other]\nx = 5\nnot an entry\n[data]\nvc=\"3\"\nhscore=100\n# last\n");
     {
         SaveSession s = f.store.open("quenbalo.ini");
         s.write("data", "vc", s.read("data", "vc", 0) + 1);
+        s.write("data", "nivel", 2);
     }  // closing on scope end stores too
-    EXPECT_EQ(f.contents(), "[other]\nx=5\n[data]\nvc=4\nhscore=100\n");
+    EXPECT_EQ(f.contents(),
+              "; comment\n[other]\nx=5\nnot an entry\n[data]\nvc=4\nhscore=100\n# last\nnivel=2\n");
 }
 
-TEST(SaveStoreTest, GarbageOrEmptyFilesReadAsDefaults) {
+// What editors, old systems and a bad copy do to the first line must not hide the keys.
+TEST(SaveStoreTest, ByteOrderMarksLineEndsAndStrayBytesStillRead) {
+    const std::string body[] = {"[data]", "vc=5", "hscore=2400", "musica=0", "nivel=7"};
+    const auto joined = [&](const std::string& end, const std::string& first) {
+        std::string text = first;
+        for (const auto& line : body)
+            text += line + end;
+        return text;
+    };
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"byte-order mark", joined("\n", "\xef\xbb\xbf")},
+        {"CR only", joined("\r", "")},
+        {"CRLF", joined("\r\n", "")},
+        {"NUL on the section line", std::string("[data]\0\n", 8) + joined("\n", "").substr(7)},
+        {"control byte before the section", "\x01" + joined("\n", "")},
+    };
+    for (const auto& c : cases) {
+        SaveFixture f;
+        f.put(c.text);
+        {
+            SaveSession s = f.store.open("quenbalo.ini");
+            EXPECT_EQ(s.read("data", "vc", 0), 5) << c.name;
+            EXPECT_EQ(s.read("data", "hscore", 0), 2400) << c.name;
+            EXPECT_EQ(s.read("data", "musica", 1), 0) << c.name;
+            EXPECT_EQ(s.read("data", "nivel", 1), 7) << c.name;
+            s.write("data", "vc", 6);
+        }
+        SaveSession again = f.store.open("quenbalo.ini");
+        EXPECT_EQ(again.read("data", "vc", 0), 6) << c.name;
+        EXPECT_EQ(again.read("data", "nivel", 1), 7) << c.name;
+        EXPECT_EQ(f.trace_text.str().find("\"log\""), std::string::npos) << c.name;
+    }
+}
+
+TEST(SaveStoreTest, EmptyFilesReadAsDefaultsAndAreSimplyWritten) {
     for (const std::string& text :
-         {std::string(), std::string("\x01\x02\xff\n[da\n=\n", 9), std::string(5000, '\0')}) {
+         {std::string(), std::string("\n \r\n"), std::string("\xef\xbb\xbf")}) {
         SaveFixture f;
         f.put(text);
         SaveSession s = f.store.open("quenbalo.ini");
         EXPECT_EQ(s.read("data", "vc", 0), 0);
         s.write("data", "vc", 1);
         EXPECT_TRUE(s.close());
-        EXPECT_EQ(f.contents(), "[data]\nvc=1\n");
+        EXPECT_EQ(f.contents().substr(f.contents().find('[')), "[data]\nvc=1\n");
+        EXPECT_TRUE(f.trace_text.str().find("\"log\"") == std::string::npos);
     }
+}
+
+// A file that is there but cannot be read or made out is the player's all the
+// same: it is set aside, said once, and the game goes on from defaults.
+TEST(SaveStoreTest, UnreadableOrForeignFilesAreSetAsideNotOverwritten) {
+    const struct {
+        const char* name;
+        std::string text;
+        bool unreadable;
+    } cases[] = {
+        {"no read permission", "[data]\nvc=5\nnivel=7\n", true},
+        {"larger than any save", "[data]\n" + std::string(SaveStore::kMostFileBytes, '#'), false},
+        {"binary",
+         std::string("\x7f"
+                     "ELF\x01\x02\xff\n[da\n=\n",
+                     13),
+         false},
+        {"all NUL", std::string(5000, '\0'), false},
+    };
+    for (const auto& c : cases) {
+        SaveFixture f;
+        const auto damage = [&] {
+            f.put(c.text);
+            if (c.unreadable) std::filesystem::permissions(f.file(), std::filesystem::perms::none);
+        };
+        const auto readable = [](const std::filesystem::path& p) {
+            std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+            return read_file(p);
+        };
+        damage();
+        if (c.unreadable && ::access(f.file().c_str(), R_OK) == 0) continue;  // reads anything
+        {
+            SaveSession s = f.store.open("quenbalo.ini");
+            EXPECT_EQ(s.read("data", "vc", 0), 0) << c.name;
+            EXPECT_EQ(s.read("data", "nivel", 1), 1) << c.name;
+            s.write("data", "vc", 1);
+            EXPECT_TRUE(s.close()) << c.name;
+        }
+        EXPECT_EQ(f.contents(), "[data]\nvc=1\n") << c.name;
+        const auto aside = f.dir.path() / "quenbalo.ini.unreadable";
+        EXPECT_EQ(readable(aside), c.text) << c.name;
+        const std::string t = f.trace_text.str();
+        EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 2) << t;  // the log line and the save
+        EXPECT_NE(t.find("kept as quenbalo.ini.unreadable"), std::string::npos) << t;
+
+        damage();  // damaged again: the first copy stays as it was
+        f.store.open("quenbalo.ini").close();
+        EXPECT_EQ(readable(f.dir.path() / "quenbalo.ini.unreadable-2"), c.text) << c.name;
+        EXPECT_EQ(readable(aside), c.text) << c.name;
+    }
+}
+
+TEST(SaveStoreTest, AnUnreadableFileThatCannotBeMovedIsNeverWritten) {
+    SaveFixture f;
+    f.put("[data]\nvc=5\n");
+    std::filesystem::permissions(f.file(), std::filesystem::perms::none);
+    std::filesystem::permissions(
+        f.dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (::access(f.file().c_str(), R_OK) == 0 || ::access(f.dir.path().c_str(), W_OK) == 0)
+        GTEST_SKIP() << "running as a user who reads and writes anything";
+    for (int i = 0; i < 2; ++i) {
+        SaveSession s = f.store.open("quenbalo.ini");
+        s.write("data", "vc", 1);
+        EXPECT_FALSE(s.close());
+    }
+    std::filesystem::permissions(f.dir.path(), std::filesystem::perms::owner_all);
+    std::filesystem::permissions(f.file(), std::filesystem::perms::owner_read);
+    EXPECT_EQ(f.contents(), "[data]\nvc=5\n");
+    const std::string t = f.trace_text.str();
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 1) << t;
+    EXPECT_NE(t.find("cannot be set aside"), std::string::npos) << t;
+}
+
+// Links planted where the temporary file goes are never written through.
+TEST(SaveStoreTest, TheTemporaryFileIsNeverALinkThatWasThere) {
+    SaveFixture f;
+    TempDir elsewhere;
+    const auto victim = elsewhere.path() / "victim";
+    std::ofstream(victim) << "untouched";
+    std::vector<std::string> names{".quenbalo.ini.tmp"};
+    for (int n = 1; n <= 5; ++n)
+        names.push_back(".quenbalo.ini." + std::to_string(::getpid()) + "." + std::to_string(n) +
+                        ".tmp");
+    for (const auto& name : names)
+        std::filesystem::create_symlink(victim, f.dir.path() / name);
+    SaveSession s = f.store.open("quenbalo.ini");
+    s.write("data", "vc", 1);
+    EXPECT_TRUE(s.close());
+    EXPECT_EQ(read_file(victim), "untouched");
+    EXPECT_EQ(f.contents(), "[data]\nvc=1\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(f.file())));
 }
 
 TEST(SaveStoreTest, UnwritableFolderLogsOnceAndLosesNothing) {

@@ -47,6 +47,42 @@ TEST(TapTest, TakesTheSetThatExistsWhenDispatched) {
     EXPECT_EQ(late_taps, 0);
 }
 
+// The set under the point is fixed before its first member runs; after that
+// only destruction or deactivation (the pause) takes the tap from a member.
+TEST(TapTest, WhatAnEarlierHandlerDoesToLaterMembers) {
+    WorldFixture f;
+    std::vector<std::string> got;
+    const auto named = [&](const char* name, double x) -> Probe& {
+        Probe& p = f.make(x, 50);
+        p.on_tap = [&got, name](Probe&, double, double) { got.emplace_back(name); };
+        return p;
+    };
+    Probe& first = named("first", 50);
+    Probe& moved = named("moved away", 50);
+    Probe& flat = named("scaled to 0", 50);
+    Probe& bare = named("sprite cleared", 50);
+    Probe& hidden = named("hidden", 50);
+    named("deactivated", 50);
+    Probe& gone = named("destroyed", 50);
+    Probe& arriving = named("moved in", 300);
+    first.on_tap = [&](Probe&, double, double) {
+        got.emplace_back("first");
+        moved.x = 500;
+        flat.xscale = 0;
+        bare.sprite = kNoSprite;
+        hidden.visible = false;
+        f.world->deactivate_all();  // the way the pause does it
+        for (Probe* p : {&first, &moved, &flat, &bare, &hidden, &gone, &arriving})
+            f.world->reactivate(p->handle());
+        f.world->destroy(gone.handle());
+        arriving.x = 50;
+    };
+    f.world->queue_tap(50, 50);
+    f.run();
+    EXPECT_EQ(got, (std::vector<std::string>{"first", "moved away", "scaled to 0", "sprite cleared",
+                                             "hidden"}));
+}
+
 TEST(TapTest, ShapeFollowsScaleAboutTheOrigin) {
     WorldFixture f;
     Probe& p = f.make(100, 100);

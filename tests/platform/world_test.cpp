@@ -106,21 +106,34 @@ TEST(WorldTest, PathIsFollowedRelativeToItsStartAndLoops) {
     EXPECT_DOUBLE_EQ(note.y, -98);
 }
 
-TEST(WorldTest, LoopingTimelineRunsItsMomentsAgain) {
-    WorldFixture f;
-    auto blink = std::make_shared<Timeline>();
-    for (int i = 0; i < 4; ++i)
-        blink->moments.push_back({i * 2, [i](Entity& e) { e.frame = i % 2; }});
-    Probe& p = f.make(0, 0);
-    p.image_speed = 0;
-    p.timeline_start(blink, true);
-    std::vector<double> frames;
-    for (int i = 0; i < 10; ++i) {
-        f.run();
-        frames.push_back(p.frame);
+// Started in step S, moment m runs in step S + 1 + m, wherever in step S it was
+// started; seven steps long, it starts over right after its last moment.
+TEST(WorldTest, LoopingTimelineRunsItsMomentsAgainFromTheNextStep) {
+    for (const bool from_a_handler : {false, true}) {
+        SCOPED_TRACE(from_a_handler ? "from a step handler" : "before the step");
+        WorldFixture f;
+        std::vector<std::int64_t> ran;  // (step, frame set) as step * 10 + frame
+        auto blink = std::make_shared<Timeline>();
+        for (int i = 0; i < 4; ++i)
+            blink->moments.push_back({i * 2, [i, &ran, &f](Entity& e) {
+                                          e.frame = i % 2;
+                                          ran.push_back(f.world->now() * 10 + i % 2);
+                                      }});
+        Probe& p = f.make(0, 0);
+        p.image_speed = 0;
+        const std::int64_t start = from_a_handler ? 3 : 0;
+        if (from_a_handler) {
+            p.on_step = [&](Probe& self) {
+                if (f.world->now() == start) self.timeline_start(blink, true);
+            };
+        } else {
+            p.timeline_start(blink, true);
+        }
+        f.run(static_cast<int>(start) + 10);
+        const std::int64_t s = start + 1;
+        EXPECT_EQ(ran, (std::vector<std::int64_t>{s * 10, (s + 2) * 10 + 1, (s + 4) * 10,
+                                                  (s + 6) * 10 + 1, (s + 7) * 10}));
     }
-    // Seven steps long: it starts over right after its last moment.
-    EXPECT_EQ(frames, (std::vector<double>{0, 0, 1, 1, 0, 0, 1, 0, 0, 1}));
 }
 
 struct RecordingCanvas final : Canvas {
@@ -130,7 +143,7 @@ struct RecordingCanvas final : Canvas {
     void disc(double, double, double, Colour, double) override { order.push_back("disc"); }
 };
 
-TEST(WorldTest, DrawsByDepthThenEndPassThenParticles) {
+TEST(WorldTest, DrawsByDepthThenEndPassThenParticlesThenCovers) {
     WorldFixture f;
     RecordingCanvas canvas;
     f.make(1, 0).depth = 0;
@@ -139,9 +152,14 @@ TEST(WorldTest, DrawsByDepthThenEndPassThenParticles) {
     late.depth = 0;
     late.on_draw_end = [&](Probe&) { canvas.order.push_back("end"); };
     f.make(4, 0).visible = false;
+    Probe& cover = f.make(5, 0);  // drawn over everything, whatever its depth
+    cover.depth = 100;
+    cover.drawn_on_top = true;
+    cover.on_draw_end = [&](Probe&) { canvas.order.push_back("cover end"); };
     f.world->particles().burst(ParticleKind::Ring, 0, 0, ParticleSize::Large, kWhite);
     f.world->step(canvas);
-    EXPECT_EQ(canvas.order, (std::vector<std::string>{"s2", "s1", "s3", "end", "ring", "ring"}));
+    EXPECT_EQ(canvas.order, (std::vector<std::string>{"s2", "s1", "s3", "end", "ring", "ring", "s5",
+                                                      "cover end"}));
 }
 
 TEST(WorldTest, DumpListsEntityFieldsAndOwnFields) {

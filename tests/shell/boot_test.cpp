@@ -51,6 +51,56 @@ TEST(BootTest, LaunchCounterCarriesOverAndOtherValuesAreRead) {
               "[data]\nvc=6\nhscore=2400\nmusica=0\nnivel=7\n");
 }
 
+// The repro and the extremes: nothing stored is lost or turned negative.
+TEST(BootTest, AwkwardSavesKeepWhatThePlayerStored) {
+    const struct {
+        const char* name;
+        std::string stored;
+        int veces, hscore, musica, nivel;
+        std::string after;
+    } cases[] = {
+        {"byte-order mark", "\xef\xbb\xbf[data]\nvc=5\nhscore=2400\nmusica=0\nnivel=7\n", 6, 2400,
+         0, 7, "[data]\nvc=6\nhscore=2400\nmusica=0\nnivel=7\n"},
+        {"launch count at its top", "[data]\nvc=2147483647\n", 2147483647, 0, 1, 1,
+         "[data]\nvc=2147483647\n"},
+    };
+    for (const auto& c : cases) {
+        TempDir save;
+        std::ofstream(save.path() / "quenbalo.ini", std::ios::binary) << c.stored;
+        const GameRun run = run_game(save.path(), {"--steps", "2", "--dump-at", "1"});
+        ASSERT_EQ(run.exit_code, 0) << c.name << ": " << run.err;
+        const auto& g = (*run.state_at(1))["gamestate"];
+        EXPECT_EQ(g["veces_jugado"], c.veces) << c.name;
+        EXPECT_EQ(g["hscore"], c.hscore) << c.name;
+        EXPECT_EQ(g["musica"], c.musica) << c.name;
+        EXPECT_EQ(g["nivel"], c.nivel) << c.name;
+        EXPECT_EQ(read_file(save.path() / "quenbalo.ini"), c.after) << c.name;
+    }
+}
+
+TEST(BootTest, AHugeSaveFileIsSetAsideAndTheMenuComesUpOnTime) {
+    TempDir save;
+    {
+        std::ofstream out(save.path() / "quenbalo.ini");
+        out << "[data]\nnivel=7\n";
+        for (int i = 0; i < 100'000; ++i)
+            out << "k" << i << "=1\n";
+    }
+    const GameRun run = run_game(save.path(), {"--steps", "215", "--dump-at", "214"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto rooms = run.of("room");
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[1]["step"], 211);
+    EXPECT_EQ((*run.state_at(214))["gamestate"]["nivel"], 1);
+    const auto logs = run.of("log");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0]["text"].get<std::string>().find("kept as quenbalo.ini.unreadable"),
+              std::string::npos);
+    EXPECT_EQ(read_file(save.path() / "quenbalo.ini.unreadable").substr(0, 17),
+              "[data]\nnivel=7\nk0");
+    EXPECT_EQ(read_file(save.path() / "quenbalo.ini"), "[data]\nvc=1\n");
+}
+
 // Whatever the save folder holds, the game starts and reaches the menu.
 TEST(BootTest, DamagedSavesStartWithDefaults) {
     struct Case {

@@ -62,11 +62,33 @@ TEST(RoomFlowTest, NewRoomUncoversOverThirtySteps) {
     EXPECT_EQ(g.world->first("fade_out"), nullptr);  // gone 30 steps later
 }
 
-TEST(RoomFlowTest, CoverDrawsAboveEverything) {
+// What a step draws, in order: sprites by name, particles as "particle".
+struct OrderCanvas final : Canvas {
+    explicit OrderCanvas(const World& w) : world(w) {}
+    void sprite(const SpriteDraw& d) override {
+        order.push_back(world.sprites().at(d.sprite).name);
+    }
+    void ring(double, double, double, double, Colour, double) override {
+        order.emplace_back("particle");
+    }
+    void disc(double, double, double, Colour, double) override { order.emplace_back("particle"); }
+    const World& world;
+    std::vector<std::string> order;
+};
+
+// Numbers and sparkles drawn late in a step must not show through a cover.
+TEST(RoomFlowTest, NothingIsDrawnOverTheCovers) {
     GameWorld g(game::room_game);
+    g.world->particles().burst(ParticleKind::Firework, 400, 200, ParticleSize::Large, kWhite);
     ir_a_room(*g.world, game::room_menu);
-    for (const Entity* e : g.world->all("fondo_juego"))
-        EXPECT_GT(e->depth, cover(*g.world)->depth);
+    OrderCanvas canvas(*g.world);
+    g.world->step(canvas);
+    const auto& o = canvas.order;
+    ASSERT_GE(o.size(), 3u);
+    EXPECT_EQ(o[o.size() - 1], "fade");  // the new cover, and the room's uncover under it
+    EXPECT_EQ(o[o.size() - 2], "fade");
+    EXPECT_EQ(std::count(o.begin(), o.end(), "fade"), 2);
+    EXPECT_NE(std::find(o.begin(), o.end(), "particle"), o.end());
 }
 
 TEST(BackKeyTest, EndsTheGameInTheMenu) {

@@ -5,7 +5,7 @@
 
 #include "platform/headless/headless_audio.hpp"
 #include "platform/headless/silent_rating_prompt.hpp"
-#include "platform/local_ad_service.hpp"
+#include "platform/scripted_ad_service.hpp"
 #include "platform/services.hpp"
 
 namespace quenbalo {
@@ -32,7 +32,7 @@ struct HeadlessServices {
     Audio audio;
     SaveStore save;
     Random random;
-    LocalAdService ad_service{[](AsyncEvent) {}};
+    ScriptedAdService ad_service;  // reports go nowhere until set_post()
     Ads ads{ad_service, trace};
     SilentRatingPrompt prompt;
     Rating rating{prompt, trace};

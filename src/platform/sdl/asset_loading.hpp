@@ -30,6 +30,7 @@ class AssetLoading {
     // Waits for everything, so that a damaged file is named even after a short run.
     std::optional<std::string> finish(SDL_Renderer* renderer);
     bool all_in() const { return pictures_.done() && sounds_.done(); }
+    SheetLoading& pictures() { return pictures_; }
 
   private:
     void give_back_decoding_memory();

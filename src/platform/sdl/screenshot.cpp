@@ -1,12 +1,12 @@
 #include "platform/sdl/screenshot.hpp"
 
-#include <charconv>
-
 #include <SDL_image.h>
 
+#include "platform/number_text.hpp"
 #include "platform/sdl/room_view.hpp"
 #include "platform/sdl/sdl_error.hpp"
 #include "platform/sdl/sdl_handles.hpp"
+#include "platform/shown_word.hpp"
 
 namespace quenbalo::sdl {
 
@@ -19,13 +19,11 @@ std::string screenshot_name(const std::tm& local) {
 Result<ScreenshotRequest> parse_screenshot_request(std::string_view text) {
     using R = Result<ScreenshotRequest>;
     const auto colon = text.find(':');
+    const auto step = parse_number<std::int64_t>(text.substr(0, colon));
+    if (colon == std::string_view::npos || !step || *step < 0 || colon + 1 == text.size())
+        return R::failure("QUENBALO_SCREENSHOT_AT needs STEP:FILE, not " + shown_word(text));
     ScreenshotRequest request;
-    const char* end = text.data() + (colon == std::string_view::npos ? text.size() : colon);
-    const auto [ptr, ec] = std::from_chars(text.data(), end, request.step);
-    if (colon == std::string_view::npos || colon == 0 || ec != std::errc() || ptr != end ||
-        request.step < 0 || colon + 1 == text.size())
-        return R::failure("QUENBALO_SCREENSHOT_AT needs STEP:FILE, not \"" + std::string(text) +
-                          "\"");
+    request.step = *step;
     request.file = std::filesystem::path(text.substr(colon + 1));
     return request;
 }

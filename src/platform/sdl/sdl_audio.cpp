@@ -13,6 +13,17 @@ constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
 // A burst of sounds beyond the usual channels still sounds, up to this many.
 constexpr int kMostChannels = kMixChannels * 2;
+// SDL numbers open devices from 1 and keeps at most this many.
+constexpr SDL_AudioDeviceID kMostDevices = 16;
+
+// The mixer does not hand out the device it opened (the mixer's own pause
+// keys off the tick count and does nothing in SDL's first millisecond). It is
+// the one open device of this process, and the mixer leaves it playing.
+SDL_AudioDeviceID mixer_device() {
+    for (SDL_AudioDeviceID id = 1; id <= kMostDevices; ++id)
+        if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) return id;
+    return 0;
+}
 
 }  // namespace
 
@@ -33,6 +44,7 @@ SdlAudio::Opened SdlAudio::open() {
         return {nullptr, std::move(why)};
     }
     std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    audio->device_ = mixer_device();
     audio->channel_count_ = Mix_AllocateChannels(kMixChannels);
     return {std::move(audio), {}};
 }
@@ -73,6 +85,24 @@ SdlAudio::~SdlAudio() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::pause() {
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, 1);
+    } else {
+        Mix_Pause(-1);
+        Mix_PauseMusic();  // a streamed tune is not a channel
+    }
+}
+
+void SdlAudio::resume() {
+    if (device_ != 0) {
+        SDL_PauseAudioDevice(device_, 0);
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 bool SdlAudio::plays_on(const Loaded& loaded, int channel) const {
@@ -123,8 +153,10 @@ bool SdlAudio::is_playing(const SoundInfo& sound) const {
 }
 
 void SdlAudio::step() {
-    for (auto& [name, loaded] : sounds_)
+    for (auto& entry : sounds_) {
+        Loaded& loaded = entry.second;  // a lambda may not capture a binding in clang 14
         std::erase_if(loaded.channels, [&](int channel) { return !plays_on(loaded, channel); });
+    }
 }
 
 }  // namespace quenbalo::sdl

@@ -45,15 +45,12 @@ class SdlAudio final : public AudioDevice {
     bool is_playing(const SoundInfo& sound) const override;
     void step() override;
 
-    // While the app is in the background.
-    void pause() {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
-    }
-    void resume() {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
-    }
+    // While the app is in the background the device itself stops, so nothing
+    // is mixed (and a phone's mixing thread sleeps); sounds hold where they are.
+    void pause();
+    void resume();
+    // The device the mixer opened, 0 if it could not be told.
+    SDL_AudioDeviceID device() const { return device_; }
 
   private:
     struct Loaded {
@@ -64,6 +61,7 @@ class SdlAudio final : public AudioDevice {
     SdlAudio() = default;
     bool plays_on(const Loaded& loaded, int channel) const;
 
+    SDL_AudioDeviceID device_ = 0;
     int channel_count_ = 0;
     std::map<std::string, Loaded, std::less<>> sounds_;
     const Mix_Music* tune_ = nullptr;  // the tune last started

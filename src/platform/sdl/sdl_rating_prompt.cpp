@@ -19,7 +19,14 @@ void SdlRatingPrompt::show(const std::string& message, const std::string& accept
         SDL_MESSAGEBOX_INFORMATION,       window_,        "quenbalo", message.c_str(),
         static_cast<int>(buttons.size()), buttons.data(), nullptr};
     int chosen = kDecline;
-    if (SDL_ShowMessageBox(&box, &chosen) == 0 && chosen == kAccept) SDL_OpenURL(url.c_str());
+    if (hold_) hold_->begin();
+    const bool answered = SDL_ShowMessageBox(&box, &chosen) == 0;
+    // Presses made while the box was up were meant for it: an Escape that leaked
+    // through would be the Back key, which ends the game from the menu.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
+    if (hold_) hold_->end();
+    if (answered && chosen == kAccept) SDL_OpenURL(url.c_str());
 }
 
 }  // namespace quenbalo::sdl

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <SDL_image.h>
 
@@ -15,8 +17,34 @@ bool shows_a_window(std::string_view driver, const char* requested) {
     return requested != nullptr && driver == requested;
 }
 
+std::string drivers_to_try(const std::vector<std::string>& compiled, const char* runtime_dir,
+                           const char* wayland_display) {
+    // Without a runtime folder a display server can only be reached by an
+    // absolute socket path; otherwise its client library prints an error of
+    // its own before failing.
+    const bool runtime = runtime_dir != nullptr && *runtime_dir != '\0';
+    const bool absolute = wayland_display != nullptr && *wayland_display == '/';
+    std::string list;
+    for (const std::string& d : compiled) {
+        if (d == "wayland" && !runtime && !absolute) continue;
+        if (d == "offscreen" || d == "dummy") continue;  // they show nothing
+        if (!list.empty()) list += ',';
+        list += d;
+    }
+    return list;
+}
+
 std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        std::vector<std::string> compiled;
+        for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i)
+            compiled.emplace_back(SDL_GetVideoDriver(i));
+        const std::string list = drivers_to_try(compiled, std::getenv("XDG_RUNTIME_DIR"),
+                                                std::getenv("WAYLAND_DISPLAY"));
+        if (list.empty()) return nullptr;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     w->video_started_ = true;
     const char* driver = SDL_GetCurrentVideoDriver();

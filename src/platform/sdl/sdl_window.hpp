@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 
@@ -18,6 +20,13 @@ struct WindowSettings {
 // to drivers that draw nowhere ("offscreen", "dummy") when there is no
 // display; those count only when asked for by name in SDL_VIDEODRIVER.
 bool shows_a_window(std::string_view driver, const char* requested);
+
+// When SDL_VIDEODRIVER names none: the compiled-in drivers worth trying, in
+// SDL's order, as SDL's comma-separated list. A display server that cannot be
+// reached without a runtime folder is left out, so it does not print its own
+// error before ours.
+std::string drivers_to_try(const std::vector<std::string>& compiled, const char* runtime_dir,
+                           const char* wayland_display);
 
 // SDL's video, the game window and its renderer, set to the room's logical
 // size once and for all. The window opens hidden so that a launch that fails

@@ -11,6 +11,7 @@ SoundLoading::SoundLoading(SdlAudio* mixer, const SoundTable& sounds,
     std::vector<SoundInfo> list;
     for (const auto& [name, sound] : sounds.all())
         list.push_back(sound);
+    if (list.empty()) return;  // nothing to wait for (the browser build loads its own)
     const bool decode = mixer != nullptr;
     batch_ = std::async(std::launch::async, [list = std::move(list), dir, decode] {
         Batch batch;

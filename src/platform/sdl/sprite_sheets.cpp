@@ -50,6 +50,22 @@ TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* picture) {
 
 }  // namespace
 
+SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& frame) {
+    const int side = std::max(frame.w, frame.h);
+    if (sheet == nullptr || side <= 0) return nullptr;
+    SurfacePtr square(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!square) return nullptr;
+    SDL_FillRect(square.get(), nullptr, SDL_MapRGBA(square->format, 0, 0, 0, 0));
+    SDL_Rect source = frame;
+    SDL_Rect target{(side - frame.w) / 2, (side - frame.h) / 2, frame.w, frame.h};
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetSurfaceBlendMode(sheet, &mode);
+    SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);  // copy alpha as it is
+    const bool copied = SDL_BlitSurface(sheet, &source, square.get(), &target) == 0;
+    SDL_SetSurfaceBlendMode(sheet, mode);
+    return copied ? std::move(square) : nullptr;
+}
+
 int choose_art_scale(const std::vector<int>& scales, double drawable_ppu) {
     if (scales.empty()) return 1;
     int chosen = scales.front();
@@ -121,10 +137,32 @@ std::filesystem::path SheetLoading::file_of(std::size_t sheet) const {
     return dir_ / sprites_.file_at_scale(sprites_.sheets()[sheet].file, scale_);
 }
 
+std::filesystem::path SheetLoading::next_file() const {
+    return next_ < order_.size() ? file_of(order_[next_]) : std::filesystem::path{};
+}
+
 void SheetLoading::start_next() {
+#ifndef __EMSCRIPTEN__
     if (decoding_.valid() || next_ >= order_.size()) return;
     decoding_sheet_ = order_[next_++];
     decoding_ = std::async(std::launch::async, decode, file_of(decoding_sheet_));
+#endif
+}
+
+void SheetLoading::keep_picture(std::size_t sheet, SDL_Surface* picture) {
+    if (kept_id_ == kNoSprite || kept_) return;
+    const SpriteInfo& info = sprites_.at(kept_id_);
+    if (static_cast<std::size_t>(sheets_.sheet_of_[static_cast<std::size_t>(kept_id_)]) != sheet ||
+        info.frames.empty())
+        return;
+    const double ppu = sheets_.pixels_per_unit();
+    const SDL_Rect frame{
+        static_cast<int>(std::lround(info.frames[0].first * sheets_.frame_factor())),
+        static_cast<int>(std::lround(info.frames[0].second * sheets_.frame_factor())),
+        static_cast<int>(std::lround(info.width * ppu)),
+        static_cast<int>(std::lround(info.height * ppu))};
+    if (frame.x + frame.w <= picture->w && frame.y + frame.h <= picture->h)
+        kept_ = square_copy(picture, frame);
 }
 
 std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::size_t sheet,
@@ -134,6 +172,7 @@ std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::siz
     TexturePtr texture = texture_of(renderer, d.picture.get());
     if (!texture) return "cannot make a texture of " + file.string() + ": " + sdl_error();
     const int w = d.picture->w, h = d.picture->h;
+    keep_picture(sheet, d.picture.get());
     d.picture.reset();  // the texture holds the pixels now
     for (SpriteId id = 0; id < sprites_.size(); ++id) {
         if (static_cast<std::size_t>(sheets_.sheet_of_[static_cast<std::size_t>(id)]) != sheet)
@@ -158,16 +197,27 @@ std::optional<std::string> SheetLoading::load_first(SDL_Renderer* renderer) {
 }
 
 std::optional<std::string> SheetLoading::poll(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    // No thread to wait for: the next sheet, here and now.
+    if (next_ >= order_.size()) return std::nullopt;
+    const std::size_t sheet = order_[next_++];
+    return upload(renderer, sheet, decode(file_of(sheet)));
+#else
     if (!decoding_.valid() ||
         decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return std::nullopt;
     if (auto error = upload(renderer, decoding_sheet_, decoding_.get())) return error;
     start_next();
     return std::nullopt;
+#endif
 }
 
 std::optional<std::string> SheetLoading::finish(SDL_Renderer* renderer) {
     if (auto error = load_first(renderer)) return error;
+#ifdef __EMSCRIPTEN__
+    while (!done())
+        if (auto error = poll(renderer)) return error;
+#endif
     while (decoding_.valid()) {
         if (auto error = upload(renderer, decoding_sheet_, decoding_.get())) return error;
         start_next();

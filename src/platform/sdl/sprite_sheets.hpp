@@ -43,13 +43,20 @@ class SpriteSheets {
 // Sheets load one at a time, so that at most one decoded picture waits beside
 // the textures: the first frame's sheets at once, the rest decoded on a thread
 // of their own while the game runs, each made a texture on the renderer's
-// thread and its pixels freed straight after.
+// thread and its pixels freed straight after. The browser build has no
+// threads: there poll() decodes the next sheet itself, one a call.
 class SheetLoading {
   public:
     SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir, int scale);
     ~SheetLoading();
     SheetLoading(const SheetLoading&) = delete;
     SheetLoading& operator=(const SheetLoading&) = delete;
+
+    // Asks for a square copy of a sprite's first frame (a window icon), cut
+    // from its sheet before the sheet's pixels go; call before any loading.
+    void keep_picture_of(SpriteId id) { kept_id_ = id; }
+    // That copy once its sheet is in; null if it was not asked for, not in yet or failed.
+    SurfacePtr take_kept_picture() { return std::move(kept_); }
 
     // Loads the sheets the first frame needs, here and now, and starts the rest.
     // Errors are one line naming the file.
@@ -59,8 +66,12 @@ class SheetLoading {
     // Waits for every sheet.
     std::optional<std::string> finish(SDL_Renderer* renderer);
     bool done() const { return next_ >= order_.size() && !decoding_.valid(); }
+    // Whether the first frame's sheets have their textures.
+    bool first_in() const { return loaded_ >= first_count_; }
     // How many sheets have their textures.
     std::size_t loaded() const { return loaded_; }
+    // The file loaded next; empty once every sheet is started.
+    std::filesystem::path next_file() const;
 
     const SpriteSheets& sheets() const { return sheets_; }
     int scale() const { return scale_; }
@@ -74,6 +85,7 @@ class SheetLoading {
     std::filesystem::path file_of(std::size_t sheet) const;
     void start_next();
     std::optional<std::string> upload(SDL_Renderer* renderer, std::size_t sheet, Decoded d);
+    void keep_picture(std::size_t sheet, SDL_Surface* picture);
 
     const SpriteTable& sprites_;
     std::filesystem::path dir_;
@@ -85,6 +97,11 @@ class SheetLoading {
     std::future<Decoded> decoding_;
     std::size_t decoding_sheet_ = 0;
     std::size_t loaded_ = 0;
+    SpriteId kept_id_ = kNoSprite;
+    SurfacePtr kept_;
 };
+
+// A square picture holding `frame` (a rectangle of `sheet`) centred, the rest clear.
+SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& frame);
 
 }  // namespace quenbalo::sdl

@@ -10,11 +10,7 @@ namespace quenbalo::tween {
 // immediate start, which writes the start value at once so it shows in this step's draw.
 inline void request(TweenSet& set, Channel channel, Pair from, Pair to, double duration,
                     Curve curve, int delay, std::int64_t now, const Props& props) {
-    if (delay <= 0) {
-        set.start(channel, from, to, duration, curve, now, props);
-    } else {
-        set.start_delayed(channel, from, to, duration, curve, delay, now);
-    }
+    set.start_delayed(channel, from, to, duration, curve, delay, now, props);
 }
 
 }  // namespace quenbalo::tween

@@ -43,11 +43,9 @@ void TweenSet::start(Channel channel, Pair from, Pair to, double duration, Curve
 }
 
 void TweenSet::start_delayed(Channel channel, Pair from, Pair to, double duration, Curve curve,
-                             int delay, std::int64_t now) {
+                             int delay, std::int64_t now, const Props& props) {
     if (delay <= 0) {
-        // Taken as an immediate start. Without the owner's fields the start value is not
-        // written here; request() does that for callers who need it on screen this step.
-        slots_[index_of(channel)] = Slot{true, from, to, duration, curve, 0.0, now};
+        start(channel, from, to, duration, curve, now, props);
         return;
     }
     pending_.push_back(Pending{channel, from, to, duration, curve, delay, now});

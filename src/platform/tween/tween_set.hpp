@@ -33,16 +33,17 @@ struct Props {
 // made during step S first advances in step S + 1, so a duration of N lands
 // exactly N steps after the request.
 class TweenSet {
-public:
+  public:
     // Immediate request: writes `from` at once and restarts the channel's slot at time 0.
-    void start(Channel channel, Pair from, Pair to, double duration, Curve curve,
-               std::int64_t now, const Props& props);
+    void start(Channel channel, Pair from, Pair to, double duration, Curve curve, std::int64_t now,
+               const Props& props);
 
     // Delayed request: leaves the property alone for `delay` steps, then starts
     // exactly as an immediate request and advances once in that same step.
     // Never cancelled by later requests; several due together start in request order.
-    void start_delayed(Channel channel, Pair from, Pair to, double duration, Curve curve,
-                       int delay, std::int64_t now);
+    // A delay of 0 or less is an immediate request, start value written at once.
+    void start_delayed(Channel channel, Pair from, Pair to, double duration, Curve curve, int delay,
+                       std::int64_t now, const Props& props = {});
 
     // Phase 1 of a step: running tweens advance one step (landing exactly on their
     // end value when time reaches the duration), then pending delays count down.
@@ -52,7 +53,7 @@ public:
     bool idle() const;  // nothing running and nothing pending
     void clear();
 
-private:
+  private:
     struct Slot {
         bool running = false;
         Pair from, to;

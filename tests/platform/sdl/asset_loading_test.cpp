@@ -118,6 +118,20 @@ TEST_F(SheetLoadingTest, TheBootSheetIsInAtOnceTheRestBeforeAnyOtherRoomSteps) {
     EXPECT_EQ(pictures.sheets().frame_factor(), 2);
 }
 
+// The window icon comes from a sheet that loads behind the boot screen, at the art's scale.
+TEST_F(SheetLoadingTest, TheKeptPictureIsCutWhenItsSheetLoadsAtTheArtsScale) {
+    SheetLoading pictures(sprites, dir.path(), 2);
+    pictures.keep_picture_of(sprites.find("rest"));
+    ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+    if (!pictures.done()) EXPECT_FALSE(pictures.take_kept_picture()) << "its sheet is not in yet";
+    ASSERT_EQ(pictures.finish(renderer), std::nullopt);
+    const SurfacePtr icon = pictures.take_kept_picture();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->w, 16) << "8 units at 2 pixels a unit";
+    EXPECT_EQ(icon->h, 16);
+    EXPECT_FALSE(pictures.take_kept_picture()) << "handed over once";
+}
+
 TEST_F(SheetLoadingTest, ADamagedOrTooSmallSheetIsNamedWhenItLoads) {
     {
         std::ofstream(file("rest.png", 1), std::ios::trunc) << "\x89PNG not really";

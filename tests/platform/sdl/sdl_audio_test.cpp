@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -60,17 +61,39 @@ class SdlAudioTest : public ::testing::Test {
         for (const auto& [name, sound] : sounds.all())
             ASSERT_EQ(opened.audio->load(sound, dir.path()), std::nullopt);
     }
+    // The mixer keeps its post-mix hook across openings: it must not outlive the counter.
+    void TearDown() override { Mix_SetPostMix(nullptr, nullptr); }
     const SoundInfo& info(const char* name) const { return *sounds.find(name); }
     // Waits, up to a generous bound, for a sound to end on its own.
     bool ends(const char* name) {
-        for (int i = 0; i < 200 && opened.audio->is_playing(info(name)); ++i)
+        for (int i = 0; i < 1000 && opened.audio->is_playing(info(name)); ++i)
             std::this_thread::sleep_for(10ms);
         return !opened.audio->is_playing(info(name));
+    }
+    // Waits, up to a generous bound, until the device has mixed this much sound.
+    bool mixes(double seconds) {
+        const long bytes = mixed_bytes.load() + static_cast<long>(seconds * bytes_per_second());
+        for (int i = 0; i < 1000 && mixed_bytes.load() < bytes; ++i)
+            std::this_thread::sleep_for(10ms);
+        return mixed_bytes.load() >= bytes;
+    }
+    static long bytes_per_second() {
+        int rate = 0;
+        Uint16 format = 0;
+        int channels = 0;
+        Mix_QuerySpec(&rate, &format, &channels);
+        return static_cast<long>(rate) * channels * SDL_AUDIO_BITSIZE(format) / 8;
+    }
+    void count_mixed() {
+        Mix_SetPostMix([](void* counter, Uint8*,
+                          int len) { *static_cast<std::atomic<long>*>(counter) += len; },
+                       &mixed_bytes);
     }
 
     SdlShutdown shutdown;  // last to go
     test::TempDir dir;
     SoundTable sounds;
+    std::atomic<long> mixed_bytes{0};  // outlives the device, which adds to it
     SdlAudio::Opened opened;
 };
 
@@ -80,8 +103,9 @@ TEST_F(SdlAudioTest, ASoundPlaysUntilItsEndALoopUntilStopped) {
     EXPECT_TRUE(audio.is_playing(info("blip")));
     EXPECT_TRUE(ends("blip"));
 
+    count_mixed();
     audio.play(info("blip"), true);
-    std::this_thread::sleep_for(200ms);  // four times its length
+    ASSERT_TRUE(mixes(0.2));  // four times its length
     EXPECT_TRUE(audio.is_playing(info("blip")));
     audio.stop(info("blip"));
     EXPECT_FALSE(audio.is_playing(info("blip")));
@@ -126,7 +150,8 @@ TEST_F(SdlAudioTest, ATuneStreamsUntilStoppedAndOnlyItsOwnStopEndsIt) {
     audio.stop(info("tune"));  // not the one playing: nothing to stop
     EXPECT_TRUE(audio.is_playing(info("tune2")));
     audio.pause();
-    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(audio.device()), SDL_AUDIO_PAUSED)
+        << "a streamed tune holds with the device";
     EXPECT_TRUE(audio.is_playing(info("tune2"))) << "a paused tune still counts as playing";
     audio.resume();
     audio.stop(info("tune2"));
@@ -134,13 +159,17 @@ TEST_F(SdlAudioTest, ATuneStreamsUntilStoppedAndOnlyItsOwnStopEndsIt) {
     EXPECT_TRUE(audio.is_playing(info("bell")));
 }
 
-TEST_F(SdlAudioTest, InTheBackgroundSoundsHoldAndStillCountAsPlaying) {
+// The app can be sent away in the very first moments, before SDL's clock has
+// ticked once: the device must stop then too.
+TEST_F(SdlAudioTest, InTheBackgroundTheDeviceStopsAndSoundsHoldAsPlaying) {
     SdlAudio& audio = *opened.audio;
+    ASSERT_NE(audio.device(), 0U);
     audio.play(info("blip"), false);
     audio.pause();
-    std::this_thread::sleep_for(150ms);
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(audio.device()), SDL_AUDIO_PAUSED);
     EXPECT_TRUE(audio.is_playing(info("blip")));
     audio.resume();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(audio.device()), SDL_AUDIO_PLAYING);
     EXPECT_TRUE(ends("blip"));
 }
 

@@ -21,5 +21,14 @@ TEST(SdlWindowTest, DriversThatDrawNowhereCountOnlyWhenAskedFor) {
             << c.driver << " asked " << (c.requested ? c.requested : "-");
 }
 
+TEST(SdlWindowTest, DriversToTryLeaveOutWhatCannotShowOrCannotConnect) {
+    const std::vector<std::string> compiled{"x11", "wayland", "kmsdrm", "offscreen", "dummy"};
+    EXPECT_EQ(drivers_to_try(compiled, "/run/user/1000", nullptr), "x11,wayland,kmsdrm");
+    EXPECT_EQ(drivers_to_try(compiled, nullptr, nullptr), "x11,kmsdrm");
+    EXPECT_EQ(drivers_to_try(compiled, "", "wayland-0"), "x11,kmsdrm");
+    EXPECT_EQ(drivers_to_try(compiled, nullptr, "/tmp/wayland-9"), "x11,wayland,kmsdrm");
+    EXPECT_EQ(drivers_to_try({"offscreen", "dummy"}, nullptr, nullptr), "");
+}
+
 }  // namespace
 }  // namespace quenbalo::sdl

@@ -250,13 +250,15 @@ TEST_F(TweenSetTest, DelayOfZeroOrLessIsAnImmediateRequest) {
         EXPECT_EQ(body.alpha, 0.0);
         EXPECT_TRUE(set.running(Channel::Fade));
 
-        // Bare start_delayed cannot write the start value, but keeps the same timing.
-        set.start_delayed(Channel::Move, {0.0, 0.0}, {8.0, 0.0}, 2.0, Curve::Linear, delay, kS);
+        // Called directly, a delay that has run out is an immediate request too.
+        set.start_delayed(Channel::Move, {2.0, 0.0}, {8.0, 0.0}, 2.0, Curve::Linear, delay, kS,
+                          body.props());
+        EXPECT_EQ(body.x, 2.0);
         step(kS);
-        EXPECT_EQ(body.x, 0.0);
+        EXPECT_EQ(body.x, 2.0);
         step(kS + 1);
         EXPECT_EQ(body.alpha, 0.5);
-        EXPECT_EQ(body.x, 4.0);
+        EXPECT_EQ(body.x, 5.0);
         step(kS + 2);
         EXPECT_EQ(body.alpha, 1.0);
         EXPECT_EQ(body.x, 8.0);

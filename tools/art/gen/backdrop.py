@@ -100,24 +100,39 @@ def floor(look):
 
 
 def booth(x, y):
-    """The red booth back behind a table; the customer sits in front of it."""
-    top = y - 84
-    return (rect(x - 64, top, 128, 70, RED, r=16, stroke=OUT, sw=3)
-            + rect(x - 56, top + 8, 112, 54, "#f05a66", r=11, stroke=RED_D, sw=2)
-            + "".join(line(x + dx, top + 14, x + dx, top + 58, stroke=RED_D, sw=2)
-                      for dx in (-28, 0, 28))
-            + rect(x - 64, top, 128, 8, CHROME, r=4, stroke=OUT, sw=2))
+    """The booth behind a table: a wide tufted bench back between two end panels, so the
+    seat reads as a diner booth for a party rather than one person's armchair."""
+    top = y - 80
+    p = [rect(x - 62, top + 6, 124, 62, RED, r=6, stroke=OUT, sw=3),
+         rect(x - 56, top + 12, 112, 50, "#f05a66", r=4, stroke=RED_D, sw=2)]
+    p += [line(x + dx, top + 16, x + dx, top + 58, stroke=RED_D, sw=2) for dx in (-37, -19, 0, 19, 37)]
+    p += [rect(x - 62, top + 6, 124, 6, CHROME, r=3, stroke=OUT, sw=2)]
+    for side in (-1, 1):  # the end panels stand a little taller than the back
+        ex = x + side * 64 - 5
+        p += [rect(ex, top, 10, 76, RED_D, r=5, stroke=OUT, sw=2.5),
+              rect(ex + 2, top + 3, 3, 68, "#f05a66", r=1.5, stroke=None, extra='opacity="0.6"')]
+    return "".join(p)
+
+
+def condiments(x, y):
+    """Ketchup, mustard and a napkin box at the table's end, clear of the money note."""
+    return (rect(x - 9, y - 16, 18, 14, CHROME, r=2, stroke=OUT, sw=2)
+            + rect(x - 6, y - 20, 12, 5, WHITE, r=1.5, stroke=OUT, sw=1.5)
+            + path(f"M{x + 13},{y - 3} v-13 q0,-4 3,-6 v-5 h3 v5 q3,2 3,6 v13 z", RED, sw=2)
+            + path(f"M{x + 25},{y - 3} v-11 q0,-4 3,-6 v-5 h3 v5 q3,2 3,6 v11 z", "#ffc93c", sw=2))
 
 
 def table(x, y):
-    p = [ellipse(x, y + 47, 40, 7, OUT, stroke=None, extra='opacity="0.15"'),
-         rect(x - 7, y + 12, 14, 32, CHROME, stroke=OUT, sw=2.5),
-         rect(x - 4, y + 14, 3, 28, WHITE, stroke=None, extra='opacity="0.7"'),
-         ellipse(x, y + 44, 22, 6, CHROME_D, stroke=OUT, sw=2.5),
-         rect(x - 60, y - 15, 120, 30, WOOD, r=10, stroke=OUT, sw=3),
-         rect(x - 52, y - 11, 90, 5, "#e0a878", r=2.5, stroke=None),
-         rect(x - 60, y + 7, 120, 8, WOOD_D, r=4, stroke=None),
-         rect(x - 60, y - 15, 120, 30, "none", r=10, stroke=OUT, sw=3)]
+    """A pedestal table in a booth, its top seen from a little above."""
+    p = [ellipse(x, y + 48, 44, 7, OUT, stroke=None, extra='opacity="0.15"'),
+         rect(x - 6, y + 12, 12, 33, CHROME, stroke=OUT, sw=2.5),
+         rect(x - 3, y + 14, 3, 28, WHITE, stroke=None, extra='opacity="0.7"'),
+         path(f"M{x - 28},{y + 47} q28,-10 56,0 z", CHROME_D, sw=2.5),
+         rect(x - 66, y - 16, 132, 24, "#fffaf0", r=9, stroke=OUT, sw=3),
+         rect(x - 58, y - 12, 84, 4, WHITE, r=2, stroke=None),
+         rect(x - 66, y + 2, 132, 10, CHROME, r=4, stroke=OUT, sw=2.5),
+         rect(x - 60, y + 5, 120, 2.5, WHITE, r=1.2, stroke=None, extra='opacity="0.8"'),
+         condiments(x + 40, y - 2)]
     return "".join(p)
 
 
@@ -176,14 +191,6 @@ def lamps(look):
     return "".join(p)
 
 
-def niche():
-    """The inside of the drink machine's dispenser niche, seen through the hole in its picture."""
-    x0, y0, x1, y1 = 95, 219, 151, 287
-    return (rect(x0, y0, x1 - x0, y1 - y0, "#5b4a5e", stroke=None)
-            + rect(x0, y0, x1 - x0, 14, "#7a6a7d", stroke=None)
-            + rect(x0, y1 - 8, x1 - x0, 8, "#4a3b4d", stroke=None))
-
-
 def backdrop(look_name):
     look = LOOKS[look_name]
     body = [wall(look), floor(look)]
@@ -195,7 +202,6 @@ def backdrop(look_name):
     body.append(rail())
     body.append(counter_top())
     body.append(counter_front(L.COUNTER_EDGE - 2, L.H))
-    body.append(niche())
     if look["tint"]:
         c, a = look["tint"]
         body.append(rect(0, 0, L.W, L.H, c, stroke=None, extra=f'opacity="{a}"'))

@@ -29,9 +29,10 @@ def cartel_day():
     p = [rect(44, 34, w - 88, h - 40, CREAM, r=26),
          rect(44, h - 40, w - 88, 30, CREAM_D, r=14, stroke=None),
          rect(44, 34, w - 88, h - 40, "none", r=26),
-         circle(cx, num_y, 78, "#ffe9a6", stroke=None),
-         rays(cx, num_y, 78, 16, SUN, opacity=0.45),
-         circle(cx, num_y, 78, "none", stroke=SUN_D, sw=3),
+         # a red sunburst, so the gold number reads by its colour and not only its outline
+         circle(cx, num_y, 78, RED, stroke=None),
+         rays(cx, num_y, 78, 16, "#ff7480", opacity=0.55),
+         circle(cx, num_y, 78, "none", stroke=RED_D, sw=4),
          ribbon(cx, 6, 220, 62)]
     p.append(shadow_text(cx, 56, "DAY", 44))
     for sx in (66, w - 66):

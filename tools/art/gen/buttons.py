@@ -98,14 +98,16 @@ def day_selector():
 
 def sprites():
     return [
-        dict(name="btn_pausa", group="ui", size=[58, 58], origin=[29, 29], shape="ellipse",
-             frames=[round_button(58, SUN, SUN_D, pause_icon())]),
+        dict(name="btn_pausa", group="ui", size=[52, 52], origin=[26, 26], shape="ellipse",
+             frames=[round_button(52, SUN, SUN_D, group(pause_icon(), "scale(0.9)"))]),
         dict(name="btn_musica", group="ui", size=[72, 72], origin=[36, 36], shape="ellipse",
              frames=[round_button(72, SKY, SKY_D, note_icon(1.15)),
                      round_button(72, CHROME, CHROME_D, note_icon(1.15, off=True))]),
-        dict(name="cerrar_cartel_comprar", group="ui", size=[54, 54], origin=[34, 26], shape="ellipse",
+        # The panel's close and OK buttons stand at fixed points near the right edge; their
+        # origins keep the pictures clear of it.
+        dict(name="cerrar_cartel_comprar", group="ui", size=[54, 54], origin=[44, 22], shape="ellipse",
              frames=[round_button(54, RED, RED_D, cross_icon(1.0))]),
-        dict(name="ok_cartel_comprar", group="ui", size=[92, 58], origin=[56, 30], shape="rect",
+        dict(name="ok_cartel_comprar", group="ui", size=[92, 58], origin=[66, 30], shape="rect",
              frames=[pill_button(92, 58, MINT, MINT_D, "OK", 28)]),
         dict(name="btn_play", group="ui", size=[220, 100], origin=[110, 50], shape="rect",
              frames=[pill_button(220, 100, SUN, SUN_D, "PLAY", 44, icon=play_icon(50, 47, 1.4),

@@ -19,12 +19,15 @@ STATION_ROW_Y = 308        # dish stations 8..12, x-aligned with their seats' ta
 COUNTER_STATION_Y = 392    # dish stations 1..7 sit on the counter top
 COUNTER_STATION_X = [206, 290, 374, 458, 542, 626, 700]
 MACHINE = (48, 295)        # its x + 75 = 123 is where the waitress uses it
-PICKUP = (123, 256)        # the drink glass in the machine's niche (props.NICHE)
+PICKUP = (53, 237)         # the drink glass in the niche of the machine's front (props.NICHE)
 BASURA = (822, 404)
-TELEFONO = (46, 38)
-RELOJ = (386, 34)
-BTN_PAUSA = (824, 32)
-BTN_MUSICA = (46, 112)
+# The top-left column: phone, then the music button, then the machine's SODA sign (from y 147),
+# each with its own tap box and a margin from the screen edge.
+TELEFONO = (40, 36)
+RELOJ = (427, 34)      # centred over the day banner
+# Clear of the right edge (rounded corners, camera cut-outs) and above seat 4's bubble.
+BTN_PAUSA = (814, 34)
+BTN_MUSICA = (40, 108)
 LABEL_Y = 458
 LABEL_DAY_X, LABEL_SCORE_X, LABEL_GOAL_X = 150, 450, 648
 CARTEL_DAY_Y = 112
@@ -64,6 +67,7 @@ MENU = {
     "btn_musica": (50, 432),
 }
 FINAL = {
-    "billetes": [70, 190, 300, 560, 680, 800],
+    # Banknotes shower over the whole width; each waits its own random time before it falls.
+    "billetes": [40, 125, 210, 300, 385, 470, 555, 640, 725, 810],
     "chica": (748, 464), "btn_menu2": (66, 424),
 }

@@ -82,7 +82,8 @@ def cartel_new_recipe():
     for sx, sy, r in ((40, 90, 13), (w - 40, 96, 11), (46, h - 110, 9), (w - 48, h - 104, 12)):
         p.append(poly(star(sx, sy, r, r * 0.45), SUN, sw=2.5))
     p.append(text(cx + 14, h - 26, "tap to continue", 22, fill=PLUM, stroke=None))
-    p.append(hint_hand(cx - 100, h - 40, 0.85))
+    # The finger stands clear of the hint's first letter.
+    p.append(hint_hand(cx + 14 - text_width("tap to continue", 22) / 2 - 24, h - 40, 0.85))
     return doc(w, h, "".join(p))
 
 

@@ -5,16 +5,16 @@ from svgkit import *  # noqa: F401,F403
 import layout as L
 
 # The machine picture's top-left sits at room (0, 146); its origin is the machine's room position.
-MACH_W, MACH_H = 158, 210
-# Room box of the niche hole (the backdrop paints its inside).
-NICHE = (97, 222, 149, 284)
+MACH_W, MACH_H = 106, 210
 MACH_TOP = 146
 MACH_ORIGIN = (L.MACHINE[0], L.MACHINE[1] - MACH_TOP)
 GLASS_W, GLASS_H, GLASS_ORIGIN = 50, 62, (25, 36)
+# Room box of the dispenser niche in the tower's front, around the waiting glass (layout.PICKUP).
+NICHE = (L.PICKUP[0] - 27, L.PICKUP[1] - 38, L.PICKUP[0] + 27, L.PICKUP[1] + 28)
 
 
 def machine():
-    p = [ellipse(60, 204, 60, 5, OUT, stroke=None, extra='opacity="0.18"')]
+    p = [ellipse(53, 204, 50, 5, OUT, stroke=None, extra='opacity="0.18"')]
     # Tower body.
     p.append(rect(6, 30, 94, 172, RED, r=14))
     p.append(rect(12, 36, 10, 160, "#f36b77", r=5, stroke=None))
@@ -25,39 +25,30 @@ def machine():
     p.append(text(53, 31, "SODA", 17, fill=RED, stroke=None))
     p.append(circle(18, 7, 5, SUN, sw=2))
     p.append(circle(88, 7, 5, SUN, sw=2))
-    # Front: a big round cup badge, then buttons.
-    p.append(circle(53, 86, 30, CREAM, sw=3))
-    p.append(circle(53, 86, 24, SKY, stroke=SKY_D, sw=2))
-    p.append(path("M41,72 L65,72 L61,104 L45,104 Z", WHITE, sw=2.5))
-    p.append(path("M43,84 L63,84 L61,104 L45,104 Z", RED, sw=0, stroke=None))
-    p.append(path("M41,72 L65,72 L61,104 L45,104 Z", "none", sw=2.5))
-    p.append(line(56, 62, 52, 80, stroke=OUT, sw=4.5))
-    p.append(line(56, 62, 52, 80, stroke=SUN, sw=2))
+    # The dispenser: a chrome-framed niche set into the front, spout above, drip tray below;
+    # the waiting glass is drawn inside it.
+    x0, x1 = NICHE[0], NICHE[2]
+    y0, y1 = NICHE[1] - MACH_TOP, NICHE[3] - MACH_TOP
+    p.append(rect(x0 - 5, y0 - 5, x1 - x0 + 10, y1 - y0 + 10, CHROME, r=10))
+    p.append(rect(x0, y0, x1 - x0, y1 - y0, "#5b4a5e", r=6, sw=2.5))
+    p.append(rect(x0 + 2, y0 + 2, x1 - x0 - 4, 11, "#7a6a7d", r=4, stroke=None))
+    p.append(rect(x0 - 2, y0 - 3, x1 - x0 + 4, 2.5, WHITE, r=1.2, stroke=None, extra='opacity="0.9"'))
+    cx = (x0 + x1) / 2
+    p.append(rect(cx - 7, y0 - 1, 14, 9, CHROME_D, r=3, sw=2))
+    p.append(rect(x0 + 2, y1 - 9, x1 - x0 - 4, 7, CHROME_D, r=3, sw=2))
+    for x in range(int(x0) + 5, int(x1) - 4, 7):
+        p.append(line(x + 2, y1 - 7, x + 2, y1 - 4, stroke=OUT, sw=1.5, extra='opacity="0.6"'))
     for i, c in enumerate((SUN, MINT, SKY)):
-        p.append(circle(30 + i * 23, 134, 8, c, sw=2.5))
-        p.append(circle(28 + i * 23, 131, 2.5, WHITE, stroke=None, extra='opacity="0.8"'))
-    p.append(rect(24, 152, 58, 10, OUT, r=5, stroke=None, extra='opacity="0.55"'))
+        p.append(circle(30 + i * 23, 136, 8, c, sw=2.5))
+        p.append(circle(28 + i * 23, 133, 2.5, WHITE, stroke=None, extra='opacity="0.8"'))
+    p.append(rect(24, 154, 58, 10, OUT, r=5, stroke=None, extra='opacity="0.55"'))
     p.append(rect(6, 176, 94, 28, CHROME, r=8))
     p.append(rect(12, 182, 82, 4, WHITE, r=2, stroke=None))
-    # Dispenser arm on the right. Its niche is a hole: the backdrop paints the inside, so the
-    # drink glass shows whichever of the two the game draws on top.
-    hx0, hy0, hx1, hy1 = NICHE
-    hx0, hx1, hy0, hy1 = hx0, hx1, hy0 - MACH_TOP, hy1 - MACH_TOP
-    arm = (f"M{hx0 - 9},{hy0 - 8} h{hx1 - hx0 + 18} v{hy1 - hy0 + 24} h-{hx1 - hx0 + 18} z "
-           f"M{hx0 + 6},{hy0} h{hx1 - hx0 - 12} a6,6 0 0 1 6,6 v{hy1 - hy0 - 12} a6,6 0 0 1 -6,6 "
-           f"h-{hx1 - hx0 - 12} a6,6 0 0 1 -6,-6 v-{hy1 - hy0 - 12} a6,6 0 0 1 6,-6 z")
-    p.append(path(arm, CHROME, sw=3, extra='fill-rule="evenodd"'))
-    p.append(rect(hx0 - 5, hy0 - 5, hx1 - hx0 + 10, 2.5, WHITE, r=1.2, stroke=None, extra='opacity="0.9"'))
-    cx = (hx0 + hx1) / 2
-    p.append(rect(cx - 7, hy0 - 4, 14, 10, CHROME_D, r=3, sw=2))
-    p.append(rect(hx0 - 6, hy1 + 2, hx1 - hx0 + 12, 9, CHROME_D, r=4, sw=2.5))
-    for x in range(int(hx0), int(hx1), 7):
-        p.append(line(x + 2, hy1 + 5, x + 2, hy1 + 8, stroke=OUT, sw=1.5, extra='opacity="0.6"'))
     return doc(MACH_W, MACH_H, "".join(p))
 
 
 def glass():
-    """The waiting drink, lit up inside the niche so it reads as ready to pick up."""
+    """The waiting drink, lit up inside the machine's niche so it reads as ready to pick up."""
     w, h = GLASS_W, GLASS_H
     p = ['<radialGradient id="lit" cx="0.5" cy="0.55" r="0.6"><stop offset="0" stop-color="#fff3a6" '
          'stop-opacity="0.85"/><stop offset="1" stop-color="#ffc93c" stop-opacity="0.12"/></radialGradient>',
@@ -101,8 +92,13 @@ def basura():
     return doc(w, h, "".join(p))
 
 
+# Drawn at 64 x 76 and shown smaller, so the music button has its own space below it.
+PHONE_SCALE = 54 / 64
+PHONE_W, PHONE_H = 54, 64
+
+
 def telefono():
-    w, h = 64, 76
+    # In the picture's own 64 x 76 units; scaled on the way out.
     p = [rect(10, 14, 44, 58, RED, r=12)]
     p.append(rect(15, 19, 6, 48, "#f36b77", r=3, stroke=None))
     p.append(rect(44, 19, 6, 48, RED_D, r=3, stroke=None))
@@ -120,7 +116,7 @@ def telefono():
     # Coiled cord down the side.
     cord = "M10,64 " + " ".join(f"q-6,{3} 0,{6}" for _ in range(3))
     p.append(path(cord, "none", sw=2.5))
-    return doc(w, h, "".join(p))
+    return doc(PHONE_W, PHONE_H, group("".join(p), f"scale({PHONE_SCALE})"))
 
 
 def reloj():
@@ -147,13 +143,15 @@ def aguja():
 
 def sprites():
     return [
+        # The lamps' tips stay out of the tap box, clear of the music button above.
         dict(name="maquina_bebidas", group="scene", size=[MACH_W, MACH_H], origin=list(MACH_ORIGIN),
-             shape="rect", frames=[machine()]),
+             shape="rect", box=[0.5, 4, MACH_W - 0.5, 209], frames=[machine()]),
         dict(name="comida0", group="scene", size=[GLASS_W, GLASS_H], origin=list(GLASS_ORIGIN),
              shape="rect", frames=[glass()]),
         dict(name="basura", group="scene", size=[56, 80], origin=[28, 80], shape="rect",
              frames=[basura()]),
-        dict(name="telefono", group="scene", size=[64, 76], origin=[32, 38], shape="rect",
+        dict(name="telefono", group="scene", size=[PHONE_W, PHONE_H],
+             origin=[PHONE_W // 2, PHONE_H // 2], shape="rect",
              frames=[telefono()]),
         dict(name="reloj", group="scene", size=[58, 58], origin=[29, 29], shape="none",
              frames=[reloj()]),

@@ -8,6 +8,40 @@ W, H = 854, 480
 PLUM = "#5b4a5e"
 
 
+def _extruded(x, y, word, size, depth, outline, edge):
+    """Letters with a solid red extrusion hanging straight down from them: the extrusion is swept
+    from the very outline the letters wear, so its edges meet theirs with no gaps or slivers. It is
+    kept out of the letters' counters (a morphological closing of the letters fills them in the
+    mask), so a q or a b shows a clean hole instead of a sliver of red."""
+    steps = max(2, int(depth))
+    offsets = [depth * i / steps for i in range(steps + 1)]
+    key = f"x{int(x)}y{int(y)}s{int(size)}"
+
+    def sweep(fill, sw, dx=0.0, dy=0.0):
+        return "".join(text(x + dx, y + dy + d, word, size, fill=fill, stroke=fill, sw=sw,
+                            anchor="start") for d in offsets)
+
+    close = size * 0.09
+    # The region starts inside the picture: the renderer drops a filter whose region begins at
+    # negative coordinates when it sits in a mask.
+    rx, ry, rw, rh = f(max(0.0, x - size)), f(max(0.0, y - 2 * size)), f(size * 8), f(size * 3)
+    region = f'x="{rx}" y="{ry}" width="{rw}" height="{rh}"'
+    defs = (f'<defs><filter id="close_{key}" filterUnits="userSpaceOnUse" {region}>'
+            f'<feMorphology operator="dilate" radius="{f(close)}"/>'
+            f'<feMorphology operator="erode" radius="{f(close)}"/></filter>'
+            f'<mask id="solid_{key}" maskUnits="userSpaceOnUse" {region}>'
+            f'<rect {region} fill="white"/>'
+            + group(text(x, y, word, size, fill="black", stroke="black", sw=2 * outline,
+                         anchor="start"), extra=f'filter="url(#close_{key})"')
+            + '</mask></defs>')
+    behind = (group(sweep(OUT, 2 * (outline + edge), dx=size * 0.04, dy=size * 0.05),
+                    extra='opacity="0.28"')
+              + sweep(OUT, 2 * (outline + edge))
+              + sweep(RED_D, 2 * outline - 1))
+    return (defs + group(behind, extra=f'mask="url(#solid_{key})"')
+            + text(x, y, word, size, fill=WHITE, stroke=OUT, sw=2 * outline, anchor="start"))
+
+
 def logo(cx, cy, size=96):
     """The word quenbalo centred on (cx, cy): white letters, thick outline, a red extrusion, and a
     coffee cup seen from above for the final 'o'."""
@@ -17,24 +51,30 @@ def logo(cx, cy, size=96):
     total = tw + size * 0.08 + 2 * r + size * 0.3
     x0 = cx - total / 2
     base = cy + size * 0.36
-    body = (text(x0 + 4, base + 9, word, size, fill=OUT, stroke=OUT, sw=size * 0.2, anchor="start",
-                 extra='opacity="0.3"')
-            + text(x0, base + 6, word, size, fill=RED_D, stroke=OUT, sw=size * 0.2, anchor="start")
-            + text(x0, base, word, size, fill=WHITE, stroke=OUT, sw=size * 0.12, anchor="start"))
+    outline, depth, edge = size * 0.065, size * 0.085, size * 0.03
+    body = _extruded(x0, base, word, size, depth, outline, edge)
     ox = x0 + tw + size * 0.08 + r
     oy = base - size * 0.27
     handle = (f"M{ox + r * 0.9},{oy - r * 0.35} q{r * 0.8},0 {r * 0.7},{r * 0.6} "
               f"q-0.1,{r * 0.5} -{r * 0.8},{r * 0.45}")
-    body += (circle(ox + 3, oy + 9, r + 4, OUT, stroke=None, extra='opacity="0.3"')
-             + circle(ox, oy + 6, r + 2, RED_D, sw=size * 0.06)
+    rim = r + 2
+    cup = ""
+    for d in (i * depth / 4 for i in range(5)):
+        cup += circle(ox, oy + d, rim + outline + edge, OUT, stroke=None)
+    for d in (i * depth / 4 for i in range(5)):
+        cup += circle(ox, oy + d, rim + outline, RED_D, stroke=None)
+    body += (group(circle(ox + size * 0.04, oy + depth + size * 0.05, rim + outline + edge, OUT,
+                          stroke=None), extra='opacity="0.28"')
+             + cup
              + path(handle, "none", sw=size * 0.14)
              + path(handle, "none", stroke=WHITE, sw=size * 0.06)
-             + circle(ox, oy, r + 2, WHITE, sw=size * 0.06)
+             + circle(ox, oy, rim, WHITE, stroke=OUT, sw=2 * outline,
+                      extra='paint-order="stroke"')
              + circle(ox, oy, r * 0.62, WOOD, stroke=WOOD_D, sw=2)
              + path(f"M{ox - r * 0.3},{oy - r * 0.1} q{r * 0.3},-{r * 0.3} {r * 0.5},0", "none",
                     stroke="#e0a878", sw=3))
     for dx in (-r * 0.4, r * 0.35):
-        body += path(f"M{ox + dx},{oy - r - 8} q-8,-10 0,-18 q8,-8 0,-18", "none", stroke=WHITE, sw=4,
+        body += path(f"M{ox + dx},{oy - r - 4} q-6,-7 0,-13 q6,-6 0,-13", "none", stroke=WHITE, sw=4,
                      extra='opacity="0.9"')
     return body
 
@@ -62,11 +102,14 @@ def diner_front():
     p.append(rect(40, 290, 774, 30, RED, sw=0, stroke=None))
     p.append(rect(40, 300, 774, 6, WHITE, stroke=None, extra='opacity="0.5"'))
     p.append(rect(40, 150, 774, 220, "none", r=60, sw=3.5))
-    for x in range(90, 780, 120):
+    # Two windows either side of the door, mirrored about it, clear of its awning.
+    for x in (80, 200, 564, 684):
         p.append(rect(x, 196, 90, 76, "#ffe9a6", r=14, sw=3))
         p.append(rect(x + 6, 202, 30, 64, WHITE, r=9, stroke=None, extra='opacity="0.5"'))
         p.append(line(x + 45, 196, x + 45, 272, stroke=OUT, sw=2.5))
-    # Awning over the door.
+    # The door in its own frame, under an awning hung from a rail on the wall.
+    p.append(rect(352, 212, 150, 160, CHROME_D, r=12, sw=3))
+    p.append(rect(338, 166, 178, 10, RED_D, r=4, sw=2.5))
     for i, x in enumerate(range(346, 508, 27)):
         col = RED if i % 2 == 0 else CREAM
         p.append(path(f"M{x},172 h27 v30 a13.5,8 0 0 1 -27,0 z", col, sw=2.5))
@@ -106,8 +149,11 @@ def fondo_boot():
 
 
 def titulo():
+    """The menu's wordmark. It breathes up to 1.1 times its height about its centre, so the
+    letters sit with their descender and their steam well inside the sign even then."""
     w, h = 500, 150
-    p = [logo(w / 2, h / 2 + 4, 88)]
+    size = 78
+    p = [logo(w / 2, 93 - size * 0.36, size)]
     return doc(w, h, "".join(p))
 
 
@@ -133,17 +179,25 @@ def fondo_final():
     p = [rect(0, 0, W, H, "#7ec8f2", stroke=None), rays(W / 2, H / 2, 700, 28, "#9fd8f7", rot=-90)]
     p.append(rect(0, 420, W, 60, "#f2dcb0", stroke=None))
     p.append(rect(0, 418, W, 6, WOOD_D, stroke=None))
-    # Bunting.
+    # Bunting: one string swagged between four hooks along the top edge, so no flag hangs over
+    # another.
     cols = [RED, SUN, MINT, WHITE, "#a77be3"]
-    for row, (y0, sag) in enumerate(((10, 40), (-10, 70))):
+    hooks = [0, W / 3, 2 * W / 3, W]
+    for k in range(3):
+        x0, x1 = hooks[k], hooks[k + 1]
         pts = []
-        for i in range(0, 23):
-            x = i * 40
-            y = y0 + sag * math.sin(math.pi * x / W)
-            pts.append((x, y))
-        p.append(path("M" + " L".join(f"{x},{y}" for x, y in pts), "none", sw=2.5))
-        for i, (x, y) in enumerate(pts[:-1]):
-            p.append(poly([(x + 4, y), (x + 36, y), (x + 20, y + 26)], cols[(i + row) % 5], sw=2.5))
+        for i in range(8):
+            t = i / 7
+            pts.append((x0 + (x1 - x0) * t, 4 + 38 * math.sin(math.pi * t)))
+        p.append(path("M" + " L".join(f"{f(x)},{f(y)}" for x, y in pts), "none", sw=2.5))
+        for i in range(7):
+            (ax, ay), (bx, by) = pts[i], pts[i + 1]
+            mx, my = (ax + bx) / 2, (ay + by) / 2
+            p.append(poly([(ax + 4 * (bx - ax) / 40, ay + 4 * (by - ay) / 40),
+                           (bx - 4 * (bx - ax) / 40, by - 4 * (by - ay) / 40), (mx, my + 26)],
+                          cols[(3 * k + i) % 5], sw=2.5))
+    for x in hooks:
+        p.append(circle(min(max(x, 6), W - 6), 5, 5, CHROME, sw=2.5))
     # Confetti.
     for _ in range(90):
         x, y = rnd.uniform(0, W), rnd.uniform(60, 420)

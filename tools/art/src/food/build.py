@@ -40,7 +40,8 @@ def station_sprites():
     size = (stations.W, stations.H)
     for d in range(1, DISH_COUNT + 1):
         frames = [_write(f"comida{d}_{k}.svg", stations.station(d, 3 - k)) for k in range(3)]
-        out.append(_sprite(f"comida{d}", frames, size, stations.ORIGIN, "rect"))
+        out.append(dict(_sprite(f"comida{d}", frames, size, stations.ORIGIN, "rect"),
+                        box=stations.BOX))
     marker = [_write(f"comida_parpa_{k}.svg", stations.empty_marker(k)) for k in range(2)]
     for d in range(1, DISH_COUNT + 1):
         out.append(_sprite(f"comida{d}_parpa", marker, size, stations.ORIGIN, "none"))

@@ -206,17 +206,21 @@ def roast_chicken(sw):
 
 
 def spaghetti(sw):
+    """A fork standing in a nest of strands, the sauce and one meatball off to the side:
+    at icon size two meatballs over the sauce read as a face."""
     g = _Pen(sw)
-    g.e(24, 37, 21, 8, WHITE)
-    g.e(24, 35.5, 15, 4.6, CHROME, 0)
-    g.p("M7,34 C6,22 15,15 24,15 C33,15 42,22 41,34 Q24,39 7,34 Z", NOODLE)
-    for d in ("M11,30 Q15,24 20,29 Q25,34 29,27 Q33,22 37,29",
-              "M13,23 Q18,19 22,24 Q27,28 31,21 Q34,18 36,23"):
-        g.stroke(d, NOODLE_SHADE, 1.6)
-    g.p("M15,20 C15,13 33,13 33,20 C33,25 28,25 24,23 C20,25 15,25 15,20 Z", TOMATO, 0.8)
-    g.c(19, 16, 4, MEAT, 0.7)
-    g.c(29, 17, 4, MEAT, 0.7)
-    g.p("M23,10 Q27,8 29,11 Q26,13 23,10 Z", LEAF, 0.6)
+    g.e(24, 38, 21, 7.5, WHITE)
+    g.e(24, 37, 15, 4.2, CHROME, 0)
+    g.p("M7,35 C6,25 14,18 24,18 C34,18 42,25 41,35 Q24,40 7,35 Z", NOODLE)
+    for d in ("M10,32 Q14,26 19,31 Q23,35 27,29 Q30,25 33,30",
+              "M12,25 Q16,21 20,25"):
+        g.stroke(d, NOODLE_SHADE, 2.4)
+    g.p("M7,2.5 L11.5,1.5 L20,24 L15.5,25 Z", CHROME, 0.7)
+    g.p("M18,24 C17,18 36,15 40,21 C42,26 38,27 37,30 C36,32.5 34,29.5 32,29.5 "
+        "C29,31.5 28,28.5 25,28.5 C21,29.5 18,28 18,24 Z", TOMATO, 0.7)
+    g.c(33, 19, 4.6, MEAT, 0.6)
+    g.c(31.5, 17.5, 1.4, "#a8684a", 0)
+    g.p("M34,14.5 Q39,10 42.5,14 Q38.5,17.5 34,14.5 Z", LEAF, 0.6)
     return g.text()
 
 

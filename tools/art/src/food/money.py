@@ -72,5 +72,7 @@ def coin(frame):
 
 
 def pale_note():
-    bill = _bill(56, 28, "#eaf8f2", "#c7ebdd", "#b9d9cc", 2, "#d6efe5")
+    """Lighter than the table's notes, so the shower reads as background, but outlined like
+    everything else."""
+    bill = _bill(56, 28, "#eaf8f2", "#c7ebdd", OUTLINE, 2.5, "#a8ead7")
     return doc(PALE_W, PALE_H, group(bill, "translate(2 2)"))

@@ -5,6 +5,8 @@ from style import (CHROME, CHROME_SHADE, OUTLINE, RED, RED_SHADE, THIN, WHITE, d
                    path)
 
 # 48 tall so the tap box is a full fingertip; the drawing sits 2 units down in it.
+# The whole frame is the tap box, whatever the dish's height.
+BOX = [0, 0, 56, 48]
 W, H = 56, 48
 ORIGIN = (28, 24)
 DRAWING = "translate(0 2)"
@@ -13,10 +15,10 @@ PORTION = 26
 LAYOUT = {3: ((15, 1), (2, 13), (28, 13)), 2: ((2, 13), (28, 13)), 1: ((15, 13),)}
 
 
-def _halo():
-    """A soft light pool under the platter: lifts the food off the counter and keeps the tap box
-    the full station size whatever the dish's height."""
-    return ellipse(28, 24, 27.5, 24.5, WHITE, 0, ' opacity="0.45"')
+def _shadow():
+    """The platter's own soft shadow on the counter; the tap box stays the full station size
+    through the manifest, not through paint."""
+    return ellipse(28, 37.5, 26, 6.5, OUTLINE, 0, ' opacity="0.2"')
 
 
 def _platter():
@@ -30,7 +32,7 @@ def station(dish, portions):
     body = _platter()
     for x, y in LAYOUT[portions]:
         body += dishes.draw(dish, x, y, PORTION, THIN)
-    return doc(W, H, _halo() + group(body, DRAWING))
+    return doc(W, H, group(_shadow() + body, DRAWING))
 
 
 def _warning():
@@ -49,4 +51,4 @@ def empty_marker(frame):
         body += ellipse(x, y, 1.3, 0.9, OUTLINE, 0, ' opacity="0.35"')
     if frame == 0:
         body += _warning()
-    return doc(W, H, _halo() + group(body, DRAWING))
+    return doc(W, H, group(_shadow() + body, DRAWING))

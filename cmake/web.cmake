@@ -1,0 +1,31 @@
+# The browser build (scripts/web): the same game as a page of our own in web/,
+# the assets packed beside it, the save folder in the browser's storage.
+set(QUENBALO_WEB_OUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Folder the page is written to")
+set(web_src "${CMAKE_CURRENT_SOURCE_DIR}/web")
+
+add_compile_options(-sUSE_SDL=0)
+set_target_properties(quenbalo PROPERTIES
+    SUFFIX ".js"
+    RUNTIME_OUTPUT_DIRECTORY "${QUENBALO_WEB_OUT}")
+target_link_options(quenbalo PRIVATE
+    -sUSE_SDL=0 -sUSE_SDL_IMAGE=0 -sUSE_SDL_MIXER=0 -sUSE_SDL_TTF=0 -sUSE_SDL_NET=0
+    -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
+    -sEXIT_RUNTIME=0 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+    # SDL's audio asks for these two and Debian's emscripten leaves them out.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/library_funcs.json"
+    -lidbfs.js "--pre-js=${web_src}/pre.js"
+    # The page ships the 1x art only: a phone's download, and the game picks 1x there.
+    "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets" "--exclude-file=*.md"
+    "--exclude-file=*/sprites/2x" "--exclude-file=*/sprites/2x/*")
+set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS
+    "${web_src}/pre.js" "${web_src}/library_funcs.json")
+file(GLOB asset_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/assets/*/*"
+     "${CMAKE_CURRENT_SOURCE_DIR}/assets/sprites/1x/*"
+     "${CMAKE_CURRENT_SOURCE_DIR}/assets/*.json")
+set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS ${asset_files})
+
+file(GLOB page_files CONFIGURE_DEPENDS "${web_src}/page/*")
+add_custom_target(web_page ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory "${web_src}/page" "${QUENBALO_WEB_OUT}"
+    DEPENDS ${page_files}
+    COMMENT "Copying the page into ${QUENBALO_WEB_OUT}")

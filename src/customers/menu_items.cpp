@@ -1,0 +1,68 @@
+#include "customers/menu_items.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace quenbalo::game {
+namespace {
+
+// The first day each menu size applies, in step with the dish unlock days.
+struct MenuStep {
+    int first_day;
+    int size;
+};
+constexpr std::array<MenuStep, 10> kMenuSteps{
+    {{1, 4}, {2, 5}, {3, 6}, {6, 7}, {8, 8}, {10, 9}, {12, 10}, {14, 11}, {17, 12}, {19, 13}}};
+
+}  // namespace
+
+int menu_size(int nivel) {
+    if (nivel < 1 || nivel > kDays) return 0;
+    int size = 0;
+    for (const MenuStep& s : kMenuSteps)
+        if (nivel >= s.first_day) size = s.size;
+    return size;
+}
+
+void desordenar_pedido(MenuArray& a, int n, Random& random) {
+    n = std::clamp(n, 0, kMenuItems);
+    for (int i = n - 1; i >= 2; --i) {
+        const double u = random.real(1.0);
+        const int j = static_cast<int>(std::floor(i * u));
+        std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(j)]);
+    }
+}
+
+const MenuArray& build_order(GameState& gs, int seat, Random& random) {
+    MenuArray& menu = gs.pedido[static_cast<std::size_t>(seat)];
+    for (int i = 0; i < kMenuItems; ++i)
+        menu[static_cast<std::size_t>(i)] = i;
+    if (const int n = menu_size(gs.nivel); n > 0) desordenar_pedido(menu, n, random);
+    auto& codes = gs.pe[static_cast<std::size_t>(seat)];
+    for (std::size_t k = 0; k < codes.size(); ++k)
+        codes[k] = kItemCodes[static_cast<std::size_t>(menu[k])];
+    return menu;
+}
+
+bool tray_matches(const GameState& gs, int seat) {
+    long long tray = 1, order = 1;
+    for (const int code : gs.servido)
+        tray *= code;
+    for (const int code : gs.pe[static_cast<std::size_t>(seat)])
+        order *= code;
+    return tray == order;
+}
+
+int order_has_drink(const GameState& gs, int seat) {
+    const auto& codes = gs.pe[static_cast<std::size_t>(seat)];
+    return std::find(codes.begin(), codes.end(), kDrinkCode) != codes.end() ? 1 : 0;
+}
+
+void erase_order(GameState& gs, int seat) {
+    auto& menu = gs.pedido[static_cast<std::size_t>(seat)];
+    std::fill(menu.begin(), menu.begin() + 3, kNoOrder);
+    gs.pe[static_cast<std::size_t>(seat)].fill(kNoOrder);
+}
+
+}  // namespace quenbalo::game

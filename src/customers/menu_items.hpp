@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+
+#include "platform/random.hpp"
+#include "shell/game_state.hpp"
+
+namespace quenbalo::game {
+
+// Item i (0 the drink, 1..12 the dishes) has the (i + 1)-th prime as its code, so a
+// tray matches an order when the products agree, whatever the slot order.
+inline constexpr std::array<int, kMenuItems> kItemCodes{2,  3,  5,  7,  11, 13, 17,
+                                                        19, 23, 29, 31, 37, 41};
+inline constexpr int kDrinkCode = 2;
+
+using MenuArray = std::array<int, kMenuItems>;
+
+// How many leading menu entries a day may order from: the drink and the dishes
+// unlocked by then. 0 for a day outside the run.
+int menu_size(int nivel);
+
+// desordenar_pedido0 .. 4: for i from n - 1 down to 2, swap a[i] with a[floor(i * u)].
+// Never with itself, and positions 0 and 1 are never the i of a step: the resulting
+// bias (the first three are never exactly items 0, 1, 2) is what the orders rely on.
+void desordenar_pedido(MenuArray& a, int n, Random& random);
+
+// Rewrites the seat's 13 menu entries and its three codes for a fresh order.
+// Returns the menu array so seat 4 can log it.
+const MenuArray& build_order(GameState& gs, int seat, Random& random);
+
+// The match rule: tray product equals the order's code product.
+bool tray_matches(const GameState& gs, int seat);
+
+// 1 when one of the seat's codes is the drink's.
+int order_has_drink(const GameState& gs, int seat);
+
+// Entries 0 to 2 and the three codes back to "no order".
+void erase_order(GameState& gs, int seat);
+
+}  // namespace quenbalo::game

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "support/game_run.hpp"
+
+namespace quenbalo::test {
+namespace {
+
+std::vector<std::string> kinds_in(const nlohmann::json& state) {
+    std::vector<std::string> kinds;
+    for (const auto& e : state["entities"])
+        kinds.push_back(e["kind"]);
+    return kinds;
+}
+
+bool holds(const std::vector<std::string>& kinds, const char* kind) {
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// A room's entities exist from its first step on, for taps by kind as for everything else.
+TEST(TraceTest, TapsByKindReachARoomInItsFirstStep) {
+    for (const char* script : {"0 tap vars\n", "211 tap btn_play\n"}) {
+        TempDir save;
+        const GameRun run = run_game(save.path(), {"--steps", "215"}, script);
+        EXPECT_EQ(run.exit_code, 0) << script << run.err;
+        EXPECT_EQ(run.err, "") << script;
+    }
+    TempDir save;
+    const GameRun run = run_game(save.path(), {"--steps", "215"}, "210 tap btn_play\n");
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.err.find("input line 1: no btn_play exists at step 210"), std::string::npos)
+        << run.err;
+}
+
+// A dump is the step as drawn: the room that was on screen, counted in its own steps.
+TEST(TraceTest, DumpsShowTheStepAsDrawn) {
+    TempDir save;
+    const GameRun run = run_game(save.path(), {"--steps", "212", "--dump-at", "0,210,211"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const struct {
+        std::int64_t step, room_step;
+        const char* holds;
+        const char* lacks;
+    } cases[] = {
+        {0, 0, "vars", "btn_play"},
+        {210, 210, "vars", "btn_play"},  // drawn before the change to the menu empties the room
+        {211, 0, "btn_play", "vars"},
+    };
+    for (const auto& c : cases) {
+        const nlohmann::json* state = run.state_at(c.step);
+        ASSERT_NE(state, nullptr) << c.step;
+        EXPECT_EQ((*state)["room_step"], c.room_step) << c.step;
+        const auto kinds = kinds_in(*state);
+        EXPECT_TRUE(holds(kinds, c.holds)) << c.step;
+        EXPECT_FALSE(holds(kinds, c.lacks)) << c.step;
+    }
+}
+
+TEST(HeadlessTest, WithoutAStepLimitItSaysItRunsUntilStopped) {
+    TempDir save;
+    const GameRun run = run_game(save.path(), {}, "250 back\n");  // the menu's Back ends it
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_NE(run.err.find("running headless until the game ends or it is stopped"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// The developer's warp is checked like an option: one line and exit 2.
+TEST(HeadlessTest, AnInvalidWarpIsOneLineAndExitTwo) {
+    for (const char* bad : {"x", "5", "5:", ":2", "-1:2", "5:99", "5:2junk", "5:2:1"}) {
+        TempDir save;
+        setenv("QUENBALO_WARP", bad, 1);
+        const GameRun run = run_game(save.path(), {"--steps", "10"});
+        unsetenv("QUENBALO_WARP");
+        EXPECT_EQ(run.exit_code, 2) << bad;
+        EXPECT_NE(run.err.find("QUENBALO_WARP needs STEP:ROOM"), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    TempDir save;
+    setenv("QUENBALO_WARP", "5:2", 1);
+    const GameRun run = run_game(save.path(), {"--steps", "10"});
+    unsetenv("QUENBALO_WARP");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto rooms = run.of("room");
+    ASSERT_EQ(rooms.size(), 2u);
+    EXPECT_EQ(rooms[1]["name"], "room_game");
+    EXPECT_EQ(rooms[1]["step"], 6);
+}
+
+}  // namespace
+}  // namespace quenbalo::test
