@@ -123,7 +123,9 @@ TEST_F(SheetLoadingTest, TheKeptPictureIsCutWhenItsSheetLoadsAtTheArtsScale) {
     SheetLoading pictures(sprites, dir.path(), 2);
     pictures.keep_picture_of(sprites.find("rest"));
     ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
-    if (!pictures.done()) EXPECT_FALSE(pictures.take_kept_picture()) << "its sheet is not in yet";
+    if (!pictures.done()) {
+        EXPECT_FALSE(pictures.take_kept_picture()) << "its sheet is not in yet";
+    }
     ASSERT_EQ(pictures.finish(renderer), std::nullopt);
     const SurfacePtr icon = pictures.take_kept_picture();
     ASSERT_TRUE(icon);
