@@ -14,10 +14,13 @@ target_link_options(quenbalo PRIVATE
     # SDL's audio asks for these two and Debian's emscripten leaves them out.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/library_funcs.json"
     -lidbfs.js "--pre-js=${web_src}/pre.js"
-    "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets" "--exclude-file=*.md")
+    # The page ships the 1x art only: a phone's download, and the game picks 1x there.
+    "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets" "--exclude-file=*.md"
+    "--exclude-file=*/sprites/2x" "--exclude-file=*/sprites/2x/*")
 set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS
     "${web_src}/pre.js" "${web_src}/library_funcs.json")
 file(GLOB asset_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/assets/*/*"
+     "${CMAKE_CURRENT_SOURCE_DIR}/assets/sprites/1x/*"
      "${CMAKE_CURRENT_SOURCE_DIR}/assets/*.json")
 set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS ${asset_files})
 

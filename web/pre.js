@@ -82,7 +82,7 @@ Module['readSaveFile'] = function () {
 Module['decodingImages'] = new Set();
 function decodePictures() {
   if (typeof createImageBitmap !== 'function' || typeof OffscreenCanvas !== 'function') return;
-  var dir = '/assets/sprites', decoding = Module['decodingImages'];
+  var dir = '/assets/sprites/1x', decoding = Module['decodingImages'];
   FS.readdir(dir).filter(function (n) { return /\.png$/.test(n); }).forEach(function (name) {
     var file = dir + '/' + name;
     decoding.add(file);

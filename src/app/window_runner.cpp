@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -10,9 +11,11 @@
 #include "app/runners.hpp"
 #include "app/session.hpp"
 #include "platform/headless/headless_audio.hpp"
+#include "platform/sdl/asset_loading.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
 #include "platform/sdl/lifecycle.hpp"
 #include "platform/sdl/loop_hold.hpp"
+#include "platform/sdl/room_view.hpp"
 #include "platform/sdl/screenshot.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
@@ -47,19 +50,27 @@ std::int64_t now_ns() {
 // The game running in the window: input in, steps at a fixed rate, frames out.
 class WindowLoop {
   public:
-    WindowLoop(SdlWindow& window, SdlCanvas& canvas, Session& session, SdlAudio* mixer,
-               std::optional<ScreenshotRequest> shot_at, std::filesystem::path save_dir,
-               std::ostream& err)
+    WindowLoop(SdlWindow& window, SdlCanvas& canvas, AssetLoading& loading, Session& session,
+               SdlAudio* mixer, std::optional<ScreenshotRequest> shot_at,
+               std::filesystem::path save_dir, int art_ppu, std::ostream& err)
         : window_(window),
           canvas_(canvas),
+          loading_(loading),
           session_(session),
           mixer_(mixer),
           shot_at_(std::move(shot_at)),
           save_dir_(std::move(save_dir)),
+          art_ppu_(art_ppu),
           err_(err) {}
 
     // For dialogs that block the loop.
     LoopHold& hold() { return hold_; }
+
+    // The window shows its icon once the sheet it is cut from is in.
+    void take_icon() {
+        if (const SurfacePtr icon = loading_.pictures().take_kept_picture())
+            SDL_SetWindowIcon(window_.window(), icon.get());
+    }
 
     // Until the game ends, the step budget is spent or the window closes.
     int run() {
@@ -70,6 +81,7 @@ class WindowLoop {
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
                 continue;
             }
+            if (const auto code = take_loaded()) return *code;
             const int due = clock_.due(now_ns());
             if (due == 0) {
                 SDL_Delay(static_cast<Uint32>(clock_.until_next(now_ns()) / 1'000'000));
@@ -78,7 +90,8 @@ class WindowLoop {
             const int holds = hold_.ended();
             for (int i = 0; i < due && hold_.ended() == holds; ++i)
                 if (const auto code = step()) return *code;
-            present();
+            // A frame that shows what the window already shows is not drawn again.
+            if (canvas_.changed()) present();
         }
     }
 
@@ -86,27 +99,51 @@ class WindowLoop {
     int run_frames(int frames, std::ostream& out) {
         std::optional<SteadyClock::time_point> first_present;
         int presented = 0;
+        // From when everything is loaded: the cost of a frame of play alone.
+        std::optional<std::clock_t> cpu_loaded;
+        int presented_loaded = 0;
+        std::size_t sprites = 0;
+        double blended = 0;
         while (presented < frames) {
             if (!poll()) break;
             if (lifecycle_.paused()) {
                 SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
                 continue;
             }
+            if (const auto code = take_loaded()) return *code;
             if (const auto code = step()) {
                 if (*code != 0) return *code;
                 break;
             }
-            present();
+            present();  // every frame, to measure the cost of one
             if (!first_present) first_present = SteadyClock::now();
             ++presented;
+            if (cpu_loaded) {
+                ++presented_loaded;
+                sprites += canvas_.sprite_count();
+                blended += canvas_.blended_area();
+            } else if (loading_.all_in()) {
+                cpu_loaded = std::clock();
+            }
         }
-        const double cpu_us = static_cast<double>(std::clock()) * 1e6 / CLOCKS_PER_SEC;
+        const std::clock_t cpu_end = std::clock();
+        const double cpu_us = static_cast<double>(cpu_end) * 1e6 / CLOCKS_PER_SEC;
+        const double loaded_us =
+            cpu_loaded ? static_cast<double>(cpu_end - *cpu_loaded) * 1e6 / CLOCKS_PER_SEC : 0.0;
         const double first_ms =
             first_present
                 ? std::chrono::duration<double, std::milli>(*first_present - launch_time()).count()
                 : 0.0;
         out << std::fixed << std::setprecision(1) << "first_present_ms=" << first_ms << '\n'
-            << "cpu_us_per_frame=" << (presented > 0 ? cpu_us / presented : 0.0) << '\n';
+            << "cpu_us_per_frame=" << (presented > 0 ? cpu_us / presented : 0.0) << '\n'
+            << "cpu_us_per_frame_loaded="
+            << (presented_loaded > 0 ? loaded_us / presented_loaded : 0.0) << '\n'
+            << "sprites_per_frame="
+            << (presented_loaded > 0 ? static_cast<double>(sprites) / presented_loaded : 0.0)
+            << '\n'
+            << "blended_area_per_frame="
+            << (presented_loaded > 0 ? blended / presented_loaded : 0.0) << '\n'
+            << "art_scale=" << art_ppu_ << '\n';
         return 0;
     }
 
@@ -153,8 +190,11 @@ class WindowLoop {
         const bool held = !later_.empty() && session_.world().room_number() != kBootRoom;
         if (held) clock_.reset(now_ns());  // time spent waiting is not owed
         const int due = code || held ? 0 : clock_.due(now_ns());
-        for (int i = 0; i < due && !code; ++i)
+        for (int i = 0; i < due && !code; ++i) {
             code = step();
+            // A room past the boot room waits for the rest, even within a frame.
+            if (!later_.empty() && session_.world().room_number() != kBootRoom) break;
+        }
         if (!code && due > 0) {
             present();
             tell_page_frame({session_.world().room_number(), session_.world().now(),
@@ -189,6 +229,9 @@ class WindowLoop {
     bool poll() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+                event.type == SDL_RENDER_DEVICE_RESET)
+                canvas_.invalidate();  // the window may have lost what it showed
             const WindowInput input = read_event(event);
             switch (input.type) {
                 case WindowInput::Type::Quit:
@@ -237,6 +280,13 @@ class WindowLoop {
             return 2;
         }
         const std::int64_t step = session_.world().now();
+        const int room = session_.world().room_number();
+        if (!loading_.ready_for(room)) {
+            if (auto error = loading_.wait_for(room, window_.renderer())) return fail(*error);
+            canvas_.invalidate();
+            take_icon();
+            clock_.reset(now_ns());  // the wait is not owed as steps
+        }
         canvas_.begin_step();
         session_.step(canvas_);
         if (const auto& error = session_.input_error()) {
@@ -245,23 +295,38 @@ class WindowLoop {
             return 2;
         }
         if (shot_at_ && shot_at_->step == step) {
-            if (auto error = save(shot_at_->file)) {
-                err_ << "quenbalo: " << *error << '\n';
-                return 2;
-            }
+            if (auto error = save(shot_at_->file)) return fail(*error);
+        }
+        return std::nullopt;
+    }
+
+    int fail(const std::string& error) {
+        session_.trace().flush();
+        err_ << "quenbalo: " << error << '\n';
+        return 2;
+    }
+
+    // Takes in the assets that finished loading behind the game.
+    std::optional<int> take_loaded() {
+        bool arrived = false;
+        if (auto error = loading_.poll(window_.renderer(), arrived)) return fail(*error);
+        if (arrived) {
+            canvas_.invalidate();
+            take_icon();
         }
         return std::nullopt;
     }
 
     void present() {
-        canvas_.paint(window_.renderer(), window_.pixels_per_unit());
+        canvas_.paint_window(window_.renderer(), window_.pixels_per_unit());
         SDL_RenderPresent(window_.renderer());
     }
 
     std::optional<std::string> save(const std::filesystem::path& file) {
+        canvas_.invalidate();
         return save_screenshot(
-            window_.renderer(), [this](float ppu) { canvas_.paint(window_.renderer(), ppu); },
-            file);
+            window_.renderer(), [this](float ppu) { canvas_.paint(window_.renderer(), ppu); }, file,
+            art_ppu_);
     }
 
     void screenshot_on_request() {
@@ -277,10 +342,12 @@ class WindowLoop {
 
     SdlWindow& window_;
     SdlCanvas& canvas_;
+    AssetLoading& loading_;
     Session& session_;
     SdlAudio* mixer_;  // null when the game runs silent
     std::optional<ScreenshotRequest> shot_at_;
     std::filesystem::path save_dir_;
+    int art_ppu_;
     std::ostream& err_;
     FixedStepClock clock_{kStepsPerSecond, kMostStepsPerFrame};
     Lifecycle lifecycle_;
@@ -294,6 +361,25 @@ class WindowLoop {
                     },
                     [this] { return lifecycle_.paused(); }}};
 };
+
+// The art for the drawable's size; QUENBALO_ART_SCALE picks one by hand.
+int art_scale(const SpriteTable& sprites, SDL_Renderer* renderer) {
+    const auto& scales = sprites.scales();
+    if (scales.empty()) return static_cast<int>(sprites.pixels_per_unit());
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return scales.front();  // the page ships the smallest art only (cmake/web.cmake)
+#else
+    if (const char* env = std::getenv("QUENBALO_ART_SCALE"); env != nullptr) {
+        const int asked = std::atoi(env);
+        if (std::find(scales.begin(), scales.end(), asked) != scales.end()) return asked;
+    }
+    int w = kRoomWidth, h = kRoomHeight;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return choose_art_scale(scales, std::min(static_cast<double>(w) / kRoomWidth,
+                                             static_cast<double>(h) / kRoomHeight));
+#endif
+}
 
 }  // namespace
 
@@ -316,33 +402,25 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
                "without a window with --headless --steps N\n";
         return 1;
     }
-    SheetLoading pictures(assets.sprites, assets.dir);
+    // The first frame needs the boot picture only; the rest loads behind it.
+    AssetLoading::keep_big_blocks_apart();
+    const int scale = art_scale(assets.sprites, window->renderer());
+    SheetLoading pictures(assets.sprites, assets.dir, scale);
     pictures.keep_picture_of(assets.sprites.find(kIconSprite));
     SdlAudio::Opened mixer = SdlAudio::open();
 #ifdef __EMSCRIPTEN__
-    // A page should draw at once: the first frame waits only for the first
-    // sheet (the boot room's backdrop); the rest loads behind the boot room.
-    Result<SpriteSheets> sheets = pictures.no_sheets_yet();
+    // A page should draw at once, and it has no threads: the sheets and the
+    // sounds load one a frame (load_later below), the first sheet first.
+    const SoundTable no_sounds;
+    SoundLoading sounds(mixer.audio.get(), no_sounds, assets.dir);
 #else
-    // The pictures decode on their own threads while the sounds decode here,
-    // one by one, with the pictures that are ready going to the renderer between.
-    for (const auto& [name, sound] : assets.sounds.all()) {
-        const auto error = mixer.audio ? mixer.audio->load(sound, assets.dir)
-                                       : check_sound_file(sound, assets.dir);
-        if (error) {
-            err << "quenbalo: " << *error << '\n';
-            return 2;
-        }
-        pictures.upload_ready(window->renderer());
-    }
-    auto sheets = pictures.finish(window->renderer());
-#endif
-    if (!sheets) {
-        err << "quenbalo: " << sheets.error() << '\n';
+    if (auto error = pictures.load_first(window->renderer())) {
+        err << "quenbalo: " << *error << '\n';
         return 2;
     }
-    if (const SurfacePtr icon = pictures.take_kept_picture())
-        SDL_SetWindowIcon(window->window(), icon.get());
+    SoundLoading sounds(mixer.audio.get(), assets.sounds, assets.dir);
+#endif
+    AssetLoading loading(pictures, sounds);
     HeadlessAudio silent;  // keeps the sounds' time, so the game plays on the same
     AudioDevice& audio = mixer.audio ? static_cast<AudioDevice&>(*mixer.audio) : silent;
     // A scripted or measured run has nobody to answer a dialog.
@@ -360,18 +438,20 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         (*session)->world().log().line("no audio device (" + mixer.silent_reason +
                                        "); the game runs silent");
 
-    SdlCanvas canvas(assets.sprites, std::move(*sheets));
+    SdlCanvas canvas(assets.sprites, pictures.sheets());
     window->show();
-    WindowLoop loop(*window, canvas, **session, mixer.audio.get(), std::move(shot_at),
-                    options.save_dir ? *options.save_dir : default_save_dir(), err);
+    WindowLoop loop(*window, canvas, loading, **session, mixer.audio.get(), std::move(shot_at),
+                    options.save_dir ? *options.save_dir : default_save_dir(), scale, err);
     rating.set_hold(&loop.hold());
+    loop.take_icon();
 #ifdef __EMSCRIPTEN__
     using LoadStep = WindowLoop::LoadStep;
     SDL_Renderer* renderer = window->renderer();
-    loop.load_later([&pictures, &canvas, renderer] {
+    loop.load_later([&pictures, &loop, renderer] {
         if (page_still_decodes(pictures.next_file())) return LoadStep{true, std::nullopt, false};
-        const auto next = pictures.upload_next(renderer, canvas.sheets());
-        return LoadStep{next.more, next.error, true};
+        auto error = pictures.poll(renderer);
+        loop.take_icon();
+        return LoadStep{!error && !pictures.done(), std::move(error), pictures.first_in()};
     });
     SdlAudio* mixer_audio = mixer.audio.get();
     for (const auto& [name, sound] : assets.sounds.all()) {
@@ -382,7 +462,14 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     }
     loop.run_in_browser();
 #endif
-    return options.frames ? loop.run_frames(*options.frames, out) : loop.run();
+    const int code = options.frames ? loop.run_frames(*options.frames, out) : loop.run();
+    // A run that ended behind the boot screen still names a damaged file.
+    if (code == 0)
+        if (auto error = loading.finish(window->renderer())) {
+            err << "quenbalo: " << *error << '\n';
+            return 2;
+        }
+    return code;
 }
 
 }  // namespace quenbalo

@@ -15,6 +15,8 @@ struct SpriteDraw {
     double angle = 0;
     double alpha = 1;
     Colour blend = kWhite;  // multiplies the picture's colours
+
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 // Where a step draws. The SDL renderer paints; the headless one draws nothing.

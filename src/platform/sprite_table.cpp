@@ -1,5 +1,7 @@
 #include "platform/sprite_table.hpp"
 
+#include <algorithm>
+
 #include "platform/json_file.hpp"
 
 namespace quenbalo {
@@ -78,6 +80,35 @@ Result<SpriteTable> SpriteTable::parse(std::string_view json_text, const std::st
         return Result<SpriteTable>::failure(source + ": missing \"sprites\" object");
     SpriteTable table;
     table.pixels_per_unit_ = doc->value("pixels_per_unit", 2.0);
+    if (table.pixels_per_unit_ <= 0)
+        return Result<SpriteTable>::failure(source + ": \"pixels_per_unit\" must be positive");
+    if (doc->contains("scales")) {
+        const auto& scales = (*doc)["scales"];
+        if (!scales.is_array() || scales.empty())
+            return Result<SpriteTable>::failure(source + ": \"scales\" must be a list of numbers");
+        for (const auto& v : scales) {
+            if (!v.is_number_integer() || v.get<int>() < 1)
+                return Result<SpriteTable>::failure(source + ": bad scale in \"scales\"");
+            table.scales_.push_back(v.get<int>());
+        }
+        std::sort(table.scales_.begin(), table.scales_.end());
+    }
+    if (doc->contains("sheets")) {
+        const auto& sheets = (*doc)["sheets"];
+        if (!sheets.is_array())
+            return Result<SpriteTable>::failure(source + ": \"sheets\" must be a list");
+        for (const auto& sh : sheets) {
+            if (!sh.is_object() || !sh.contains("file") || !sh["file"].is_string())
+                return Result<SpriteTable>::failure(source + ": a sheet without a \"file\"");
+            SheetInfo info{sh["file"].get<std::string>(), sh.value("opaque", false),
+                           sh.value("first", false)};
+            if (sh.contains("size") && is_number_pair(sh["size"])) {
+                info.width = sh["size"][0].get<double>();
+                info.height = sh["size"][1].get<double>();
+            }
+            table.sheets_.push_back(std::move(info));
+        }
+    }
     for (const auto& [name, j] : (*doc)["sprites"].items()) {
         auto info = parse_sprite(name, j, source);
         if (!info) return Result<SpriteTable>::failure(info.error());
@@ -86,15 +117,34 @@ Result<SpriteTable> SpriteTable::parse(std::string_view json_text, const std::st
     return table;
 }
 
+std::string SpriteTable::file_at_scale(const std::string& sheet, int scale) const {
+    if (scales_.empty()) return sheet;
+    const auto slash = sheet.rfind('/');
+    const std::string folder = slash == std::string::npos ? "" : sheet.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? sheet : sheet.substr(slash + 1);
+    return folder + std::to_string(scale) + "x/" + name;
+}
+
+void SpriteTable::list_missing_sheets() {
+    // A sheet the list leaves out loads after the listed ones, blended.
+    for (const SpriteInfo& info : sprites_) {
+        const bool listed = std::any_of(sheets_.begin(), sheets_.end(),
+                                        [&](const SheetInfo& s) { return s.file == info.sheet; });
+        if (!listed) sheets_.push_back({info.sheet, false, false, 0, 0});
+    }
+}
+
 void SpriteTable::add(SpriteInfo info) {
     const auto it = by_name_.find(info.name);
     if (it != by_name_.end()) {
         sprites_[static_cast<std::size_t>(it->second)] = std::move(info);
+        list_missing_sheets();
         return;
     }
     const SpriteId id = static_cast<SpriteId>(sprites_.size());
     by_name_.emplace(info.name, id);
     sprites_.push_back(std::move(info));
+    list_missing_sheets();
 }
 
 SpriteId SpriteTable::find(std::string_view name) const {

@@ -32,6 +32,14 @@ struct SpriteInfo {
     int frame_count() const { return static_cast<int>(frames.size()); }
 };
 
+// A picture file holding frames of several sprites.
+struct SheetInfo {
+    std::string file;              // as the sprites name it; see SpriteTable::file_at_scale
+    bool opaque = false;           // every pixel opaque, so it can be drawn without blending
+    bool first = false;            // needed by the first frame, so it loads before the rest
+    double width = 0, height = 0;  // room units; 0 when the index does not say
+};
+
 // Every picture the game can draw: names, frame counts, sizes, origins and tap shapes.
 class SpriteTable {
   public:
@@ -42,10 +50,22 @@ class SpriteTable {
     SpriteId find(std::string_view name) const;  // kNoSprite when unknown
     const SpriteInfo& at(SpriteId id) const { return sprites_.at(static_cast<std::size_t>(id)); }
     int size() const { return static_cast<int>(sprites_.size()); }
+    // Sheet pixels per room unit that frame positions are given in.
     double pixels_per_unit() const { return pixels_per_unit_; }
+    // Sheet pixels per unit the art comes in, smallest first; empty when the
+    // sheets come in one size only, at pixels_per_unit(), under their own names.
+    const std::vector<int>& scales() const { return scales_; }
+    // Every sheet, in the order they should load.
+    const std::vector<SheetInfo>& sheets() const { return sheets_; }
+    // Where a sheet is at a scale: "sprites/N.png" at 2 is "sprites/2x/N.png".
+    std::string file_at_scale(const std::string& sheet, int scale) const;
 
   private:
+    void list_missing_sheets();
+
     std::vector<SpriteInfo> sprites_;
+    std::vector<int> scales_;
+    std::vector<SheetInfo> sheets_;
     std::unordered_map<std::string, SpriteId> by_name_;
     double pixels_per_unit_ = 2.0;
 };

@@ -48,32 +48,61 @@ class SpriteIndex : public ::testing::Test {
 
 nlohmann::json SpriteIndex::index_;
 
-TEST_F(SpriteIndex, ParsesAtTwoPixelsPerUnit) {
-    ASSERT_FALSE(index_.is_discarded()) << "sprites.json is missing or not JSON";
-    EXPECT_EQ(index_.value("pixels_per_unit", 0), 2);
-    ASSERT_TRUE(index_.contains("sprites"));
-    EXPECT_TRUE(sprites().is_object());
+// "sprites/N.png" at scale S is the file sprites/Sx/N.png.
+std::filesystem::path at_scale(const std::string& sheet, int scale) {
+    const std::filesystem::path p(sheet);
+    return kAssets / p.parent_path() / (std::to_string(scale) + "x") / p.filename();
 }
 
-// Every frame must lie inside its sheet, and origin and tap box inside the frame, or the game
-// would draw garbage or take taps where nothing is shown.
+// Both scales come from one packing in room units; sheets stay within 2048 pixels at 1x and
+// 4096 at 2x, and the first frame's picture sits on a small sheet of its own that loads first.
+TEST_F(SpriteIndex, ComesAtOneAndTwoPixelsPerUnitOnSheetsOlderPhonesTake) {
+    ASSERT_FALSE(index_.is_discarded()) << "sprites.json is missing or not JSON";
+    EXPECT_EQ(index_.value("pixels_per_unit", 0), 1);
+    ASSERT_EQ(index_.value("scales", nlohmann::json()), nlohmann::json::parse("[1, 2]"));
+    ASSERT_TRUE(sprites().is_object());
+    const auto& sheets = index_["sheets"];
+    ASSERT_TRUE(sheets.is_array() && !sheets.empty());
+    EXPECT_TRUE(sheets[0].value("first", false)) << "the first frame's sheet must load first";
+    for (const auto& sheet : sheets) {
+        const std::string file = sheet["file"];
+        SCOPED_TRACE(file);
+        for (const int scale : {1, 2}) {
+            const auto size = png_size(at_scale(file, scale));
+            ASSERT_TRUE(size) << "missing or not a PNG at " << scale << "x";
+            EXPECT_EQ(size->first, sheet["size"][0].get<std::uint32_t>() * scale);
+            EXPECT_EQ(size->second, sheet["size"][1].get<std::uint32_t>() * scale);
+            EXPECT_LE(std::max(size->first, size->second), 2048u * scale);
+        }
+    }
+    const std::string boot = sprites()["fondo_boot"]["sheet"];
+    std::size_t on_boot_sheet = 0;
+    for (const auto& [name, s] : sprites().items())
+        on_boot_sheet += s["sheet"] == boot ? 1 : 0;
+    EXPECT_EQ(on_boot_sheet, 1u) << "the boot picture shares its sheet";
+    EXPECT_EQ(sheets[0]["file"], boot);
+}
+
+// Every frame must lie inside its sheet at every scale, and origin and tap box inside the
+// frame, or the game would draw garbage or take taps where nothing is shown.
 TEST_F(SpriteIndex, FramesLieInsideExistingSheetsWithSaneOriginAndShape) {
     ASSERT_FALSE(index_.is_discarded());
-    const int ppu = index_.value("pixels_per_unit", 2);
     for (const auto& [name, s] : sprites().items()) {
         SCOPED_TRACE(name);
-        const auto sheet = png_size(kAssets / s.value("sheet", ""));
-        ASSERT_TRUE(sheet) << "sheet " << s.value("sheet", "") << " missing or not a PNG";
         const double w = s["size"][0], h = s["size"][1];
         ASSERT_GT(w, 0);
         ASSERT_GT(h, 0);
         ASSERT_FALSE(s["frames"].empty());
-        for (const auto& f : s["frames"]) {
-            const double px = f[0], py = f[1];
-            EXPECT_GE(px, 0);
-            EXPECT_GE(py, 0);
-            EXPECT_LE(px + w * ppu, sheet->first);
-            EXPECT_LE(py + h * ppu, sheet->second);
+        for (const int scale : {1, 2}) {
+            const auto sheet = png_size(at_scale(s.value("sheet", ""), scale));
+            ASSERT_TRUE(sheet) << "sheet " << s.value("sheet", "") << " missing or not a PNG";
+            for (const auto& f : s["frames"]) {
+                const double px = f[0], py = f[1];
+                EXPECT_GE(px, 0);
+                EXPECT_GE(py, 0);
+                EXPECT_LE((px + w) * scale, sheet->first);
+                EXPECT_LE((py + h) * scale, sheet->second);
+            }
         }
         const double ox = s["origin"][0], oy = s["origin"][1];
         EXPECT_TRUE(ox >= 0 && ox <= w && oy >= 0 && oy <= h) << "origin outside the frame";

@@ -11,12 +11,14 @@ struct RingDraw {
     double x = 0, y = 0, radius = 0, thickness = 0;
     Colour colour = kWhite;
     double alpha = 1;
+    bool operator==(const RingDraw&) const = default;
 };
 
 struct DiscDraw {
     double x = 0, y = 0, radius = 0;
     Colour colour = kWhite;
     double alpha = 1;
+    bool operator==(const DiscDraw&) const = default;
 };
 
 using DrawCommand = std::variant<SpriteDraw, RingDraw, DiscDraw>;
@@ -35,6 +37,8 @@ class DrawList final : public Canvas {
     }
 
     void clear() { commands_.clear(); }
+    void swap(DrawList& other) { commands_.swap(other.commands_); }
+    bool operator==(const DrawList& other) const { return commands_ == other.commands_; }
     const std::vector<DrawCommand>& commands() const { return commands_; }
 
   private:

@@ -10,7 +10,6 @@ namespace quenbalo::sdl {
 // letterboxed into whatever size the window has.
 inline constexpr int kRoomWidth = 854;
 inline constexpr int kRoomHeight = 480;
-inline constexpr double kArtPixelsPerUnit = 2.0;
 
 // With a logical size set, SDL already hands mouse positions over in room
 // units (bars included, so they can fall outside the field); a press on a bar

@@ -30,10 +30,10 @@ Result<ScreenshotRequest> parse_screenshot_request(std::string_view text) {
 
 std::optional<std::string> save_screenshot(SDL_Renderer* renderer,
                                            const std::function<void(float)>& paint,
-                                           const std::filesystem::path& file) {
-    constexpr float ppu = static_cast<float>(kArtPixelsPerUnit);
-    constexpr int w = static_cast<int>(kRoomWidth * kArtPixelsPerUnit);
-    constexpr int h = static_cast<int>(kRoomHeight * kArtPixelsPerUnit);
+                                           const std::filesystem::path& file, int art_ppu) {
+    const float ppu = static_cast<float>(art_ppu);
+    const int w = kRoomWidth * art_ppu;
+    const int h = kRoomHeight * art_ppu;
     const auto failed = [&](const char* what) {
         return "cannot save the screenshot " + file.string() + ": " + what + ": " + sdl_error();
     };

@@ -26,11 +26,11 @@ struct ScreenshotRequest {
 };
 Result<ScreenshotRequest> parse_screenshot_request(std::string_view text);
 
-// Paints a frame off screen at the art's own resolution, 2 pixels per room
-// unit, whatever the window's size, and saves it as PNG. `paint` draws in room
-// units and is told the pixels per unit. The error is one line.
+// Paints a frame off screen at the art's own resolution, `art_ppu` pixels per
+// room unit, whatever the window's size, and saves it as PNG. `paint` draws in
+// room units and is told the pixels per unit. The error is one line.
 std::optional<std::string> save_screenshot(SDL_Renderer* renderer,
                                            const std::function<void(float)>& paint,
-                                           const std::filesystem::path& file);
+                                           const std::filesystem::path& file, int art_ppu);
 
 }  // namespace quenbalo::sdl

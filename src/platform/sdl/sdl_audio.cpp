@@ -49,17 +49,37 @@ SdlAudio::Opened SdlAudio::open() {
     return {std::move(audio), {}};
 }
 
+Result<SdlAudio::Decoded> SdlAudio::decode(const SoundInfo& sound,
+                                           const std::filesystem::path& dir) {
+    const std::filesystem::path file = dir / sound.file;
+    Decoded d{sound.name, nullptr, nullptr};
+    if (sound.group == SoundGroup::Music) {
+        d.music.reset(Mix_LoadMUS(file.string().c_str()));
+    } else {
+        d.chunk.reset(Mix_LoadWAV(file.string().c_str()));
+        if (d.chunk) Mix_VolumeChunk(d.chunk.get(), mix_level(sound.group));
+    }
+    if (!d.chunk && !d.music)
+        return Result<Decoded>::failure("cannot load the sound " + file.string() + ": " +
+                                        sdl_error());
+    return d;
+}
+
+void SdlAudio::adopt(Decoded sound) {
+    sounds_.insert_or_assign(sound.name,
+                             Loaded{std::move(sound.chunk), std::move(sound.music), {}});
+}
+
 std::optional<std::string> SdlAudio::load(const SoundInfo& sound,
                                           const std::filesystem::path& dir) {
-    const std::filesystem::path file = dir / sound.file;
-    ChunkPtr chunk(Mix_LoadWAV(file.string().c_str()));
-    if (!chunk) return "cannot load the sound " + file.string() + ": " + sdl_error();
-    Mix_VolumeChunk(chunk.get(), mix_level(sound.group));
-    sounds_.insert_or_assign(sound.name, Loaded{std::move(chunk), {}});
+    auto decoded = decode(sound, dir);
+    if (!decoded) return decoded.error();
+    adopt(std::move(*decoded));
     return std::nullopt;
 }
 
 SdlAudio::~SdlAudio() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     sounds_.clear();  // chunks go before the device
     Mix_CloseAudio();
@@ -68,17 +88,21 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::pause() {
-    if (device_ != 0)
+    if (device_ != 0) {
         SDL_PauseAudioDevice(device_, 1);
-    else
+    } else {
         Mix_Pause(-1);
+        Mix_PauseMusic();  // a streamed tune is not a channel
+    }
 }
 
 void SdlAudio::resume() {
-    if (device_ != 0)
+    if (device_ != 0) {
         SDL_PauseAudioDevice(device_, 0);
-    else
+    } else {
         Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
 }
 
 bool SdlAudio::plays_on(const Loaded& loaded, int channel) const {
@@ -89,6 +113,12 @@ void SdlAudio::play(const SoundInfo& sound, bool loop) {
     const auto it = sounds_.find(sound.name);
     if (it == sounds_.end()) return;
     Loaded& loaded = it->second;
+    if (loaded.music) {
+        // One tune at a time: a tune started again starts over.
+        Mix_VolumeMusic(mix_level(SoundGroup::Music));
+        if (Mix_PlayMusic(loaded.music.get(), loop ? -1 : 1) == 0) tune_ = loaded.music.get();
+        return;
+    }
     int channel = Mix_PlayChannel(-1, loaded.chunk.get(), loop ? -1 : 0);
     if (channel < 0 && channel_count_ < kMostChannels) {
         channel_count_ = Mix_AllocateChannels(channel_count_ + 8);
@@ -102,6 +132,13 @@ void SdlAudio::play(const SoundInfo& sound, bool loop) {
 void SdlAudio::stop(const SoundInfo& sound) {
     const auto it = sounds_.find(sound.name);
     if (it == sounds_.end()) return;
+    if (it->second.music) {
+        if (tune_ == it->second.music.get()) {
+            Mix_HaltMusic();
+            tune_ = nullptr;
+        }
+        return;
+    }
     for (const int channel : it->second.channels)
         if (plays_on(it->second, channel)) Mix_HaltChannel(channel);
     it->second.channels.clear();
@@ -110,6 +147,7 @@ void SdlAudio::stop(const SoundInfo& sound) {
 bool SdlAudio::is_playing(const SoundInfo& sound) const {
     const auto it = sounds_.find(sound.name);
     if (it == sounds_.end()) return false;
+    if (it->second.music) return tune_ == it->second.music.get() && Mix_PlayingMusic() != 0;
     return std::any_of(it->second.channels.begin(), it->second.channels.end(),
                        [&](int channel) { return plays_on(it->second, channel); });
 }

@@ -8,22 +8,33 @@
 #include <vector>
 
 #include "platform/audio.hpp"
+#include "platform/result.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sound_table.hpp"
 
 namespace quenbalo::sdl {
 
-// Sounds through SDL_mixer. Every sound is decoded at start-up so that a
-// damaged file stops the launch rather than a later step.
+// Sounds through SDL_mixer. Effects and voices are decoded whole; tunes are
+// long, so they stream from their files, one at a time, as the game plays them.
 class SdlAudio final : public AudioDevice {
   public:
     struct Opened {
         std::unique_ptr<SdlAudio> audio;  // null when there is no audio device
         std::string silent_reason;        // why, then
     };
+    // A sound ready to play: a decoded chunk, or an opened tune.
+    struct Decoded {
+        std::string name;
+        ChunkPtr chunk;
+        MusicPtr music;
+    };
     // Opens the audio device, with no sounds yet.
     static Opened open();
-    // Decodes a sound; the error is one line naming the file.
+    // Decodes a sound, on any thread; the error is one line naming the file.
+    static Result<Decoded> decode(const SoundInfo& sound, const std::filesystem::path& dir);
+    // Takes a decoded sound in, on the game's thread.
+    void adopt(Decoded sound);
+    // decode() and adopt().
     std::optional<std::string> load(const SoundInfo& sound, const std::filesystem::path& dir);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
@@ -44,6 +55,7 @@ class SdlAudio final : public AudioDevice {
   private:
     struct Loaded {
         ChunkPtr chunk;
+        MusicPtr music;
         std::vector<int> channels;  // where copies were started; may have ended
     };
     SdlAudio() = default;
@@ -52,6 +64,7 @@ class SdlAudio final : public AudioDevice {
     SDL_AudioDeviceID device_ = 0;
     int channel_count_ = 0;
     std::map<std::string, Loaded, std::less<>> sounds_;
+    const Mix_Music* tune_ = nullptr;  // the tune last started
 };
 
 // Without a device nothing is decoded, but the file must still be there.

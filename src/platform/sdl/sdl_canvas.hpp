@@ -14,8 +14,9 @@ namespace quenbalo::sdl {
 // step on a renderer whose coordinates are room units, as often as frames need.
 class SdlCanvas final : public Canvas {
   public:
-    SdlCanvas(const SpriteTable& sprites, SpriteSheets sheets)
-        : sprites_(sprites), sheets_(std::move(sheets)) {}
+    // `sheets` may still be loading; a sprite whose sheet is not in draws nothing.
+    SdlCanvas(const SpriteTable& sprites, const SpriteSheets& sheets)
+        : sprites_(sprites), sheets_(sheets) {}
 
     void sprite(const SpriteDraw& d) override { list_.sprite(d); }
     void ring(double x, double y, double radius, double thickness, Colour colour,
@@ -26,22 +27,38 @@ class SdlCanvas final : public Canvas {
         list_.disc(x, y, radius, colour, alpha);
     }
 
-    // The sheets it draws from, for filling in while the game already runs.
-    SpriteSheets& sheets() { return sheets_; }
-
     // A new step is about to draw.
     void begin_step() { list_.clear(); }
     // Clears to black and paints; `pixels_per_unit` is how many target pixels
     // a room unit covers, so that soft edges stay one pixel wide.
     void paint(SDL_Renderer* renderer, float pixels_per_unit);
 
+    // Whether the latest step drew anything other than the last frame painted
+    // on the window, or the window lost what it showed.
+    bool changed() const { return lost_ || list_ != on_window_; }
+    // The window's picture must be painted again (exposed, resized, new sheets).
+    void invalidate() { lost_ = true; }
+    // paint() for the window: remembers what it shows.
+    void paint_window(SDL_Renderer* renderer, float pixels_per_unit) {
+        paint(renderer, pixels_per_unit);
+        on_window_ = list_;
+        lost_ = false;
+    }
+    // How many pictures the latest step drew.
+    std::size_t sprite_count() const;
+    // Room units covered by blended pictures in the last paint.
+    double blended_area() const { return blended_area_; }
+
   private:
     void paint_sprite(SDL_Renderer* renderer, const SpriteDraw& d) const;
     void flush_shapes(SDL_Renderer* renderer);
 
     const SpriteTable& sprites_;
-    SpriteSheets sheets_;
+    const SpriteSheets& sheets_;
     DrawList list_;
+    DrawList on_window_;
+    bool lost_ = true;
+    mutable double blended_area_ = 0;
     Mesh shapes_;  // rings and discs waiting to go out in one call
 };
 

@@ -12,13 +12,15 @@ SDL_Color tint_of(Colour colour, double alpha) {
 }
 
 std::optional<SpritePlacement> place_sprite(const SpriteInfo& info, double pixels_per_unit,
-                                            const SpriteDraw& d) {
+                                            const SpriteDraw& d, double frame_factor) {
     const int n = info.frame_count();
     if (n == 0 || d.xscale == 0 || d.yscale == 0 || d.alpha <= 0) return std::nullopt;
     const auto& [px, py] = info.frames[static_cast<std::size_t>(((d.frame % n) + n) % n)];
 
     SpritePlacement p;
-    p.source = {px, py, static_cast<int>(std::lround(info.width * pixels_per_unit)),
+    p.source = {static_cast<int>(std::lround(px * frame_factor)),
+                static_cast<int>(std::lround(py * frame_factor)),
+                static_cast<int>(std::lround(info.width * pixels_per_unit)),
                 static_cast<int>(std::lround(info.height * pixels_per_unit))};
     const double sx = std::abs(d.xscale), sy = std::abs(d.yscale);
     // Mirroring flips the picture inside its box, so the origin moves to the

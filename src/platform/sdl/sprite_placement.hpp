@@ -26,7 +26,8 @@ SDL_Color tint_of(Colour colour, double alpha);
 
 // Where a frame lands: the origin on (x, y), scaled about it (a negative scale
 // mirrors), turned counterclockwise. Nothing for a frame that would not show.
+// The sheet has `pixels_per_unit`; frame positions are multiplied by `frame_factor`.
 std::optional<SpritePlacement> place_sprite(const SpriteInfo& info, double pixels_per_unit,
-                                            const SpriteDraw& d);
+                                            const SpriteDraw& d, double frame_factor = 1);
 
 }  // namespace quenbalo::sdl

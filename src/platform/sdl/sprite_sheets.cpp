@@ -1,9 +1,9 @@
 #include "platform/sdl/sprite_sheets.hpp"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
-#include <optional>
 
 #include <SDL_image.h>
 
@@ -12,16 +12,40 @@
 namespace quenbalo::sdl {
 namespace {
 
-std::optional<std::string> check_frames(const SpriteInfo& info, double ppu, int w, int h,
-                                        const std::filesystem::path& file) {
+std::optional<std::string> check_frames(const SpriteInfo& info, const SpriteSheets& sheets, int w,
+                                        int h, const std::filesystem::path& file) {
+    const double ppu = sheets.pixels_per_unit();
     const int fw = static_cast<int>(std::lround(info.width * ppu));
     const int fh = static_cast<int>(std::lround(info.height * ppu));
-    for (const auto& [x, y] : info.frames) {
+    for (const auto& [fx, fy] : info.frames) {
+        const auto x = std::lround(fx * sheets.frame_factor());
+        const auto y = std::lround(fy * sheets.frame_factor());
         if (x < 0 || y < 0 || x + fw > w || y + fh > h)
             return "sprite \"" + info.name + "\" has a frame outside its sheet " + file.string() +
                    " (" + std::to_string(w) + "x" + std::to_string(h) + ")";
     }
     return std::nullopt;
+}
+
+bool takes_format(SDL_Renderer* renderer, Uint32 format) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == format) return true;
+    return false;
+}
+
+// A texture of the picture in its own pixel format where the renderer takes
+// it, so that no converted copy of a whole sheet is made on the way.
+TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* picture) {
+    const Uint32 format = picture->format->format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(format) || !takes_format(renderer, format))
+        return TexturePtr(SDL_CreateTextureFromSurface(renderer, picture));
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, picture->w, picture->h));
+    if (texture && SDL_UpdateTexture(texture.get(), nullptr, picture->pixels, picture->pitch) != 0)
+        texture.reset();
+    return texture;
 }
 
 }  // namespace
@@ -42,10 +66,24 @@ SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& frame) {
     return copied ? std::move(square) : nullptr;
 }
 
+int choose_art_scale(const std::vector<int>& scales, double drawable_ppu) {
+    if (scales.empty()) return 1;
+    int chosen = scales.front();
+    for (const int s : scales)
+        if (drawable_ppu >= 0.75 * s) chosen = s;
+    return chosen;
+}
+
 SDL_Texture* SpriteSheets::texture_of(SpriteId id) const {
     if (id < 0 || static_cast<std::size_t>(id) >= sheet_of_.size()) return nullptr;
     const int sheet = sheet_of_[static_cast<std::size_t>(id)];
     return sheet < 0 ? nullptr : textures_[static_cast<std::size_t>(sheet)].get();
+}
+
+bool SpriteSheets::opaque(SpriteId id) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= sheet_of_.size()) return false;
+    const int sheet = sheet_of_[static_cast<std::size_t>(id)];
+    return sheet >= 0 && opaque_[static_cast<std::size_t>(sheet)];
 }
 
 SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
@@ -57,120 +95,134 @@ SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
     return d;
 }
 
-SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir)
-    : sprites_(sprites), dir_(dir) {
+SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir, int scale)
+    : sprites_(sprites), dir_(dir), scale_(scale) {
+    const auto& list = sprites.sheets();
     std::map<std::string, int> index;
-    for (SpriteId id = 0; id < sprites.size(); ++id) {
-        const std::string& sheet = sprites.at(id).sheet;
-        const auto [it, fresh] = index.try_emplace(sheet, static_cast<int>(sheets_.size()));
-        if (fresh) sheets_.push_back({sheet, {}, nullptr, 0, 0, {}});
-        sheet_of_.push_back(it->second);
-    }
+    for (std::size_t i = 0; i < list.size(); ++i)
+        index.emplace(list[i].file, static_cast<int>(i));
+    sheets_.textures_.resize(list.size());
+    for (const SheetInfo& sheet : list)
+        sheets_.opaque_.push_back(sheet.opaque);
+    for (SpriteId id = 0; id < sprites.size(); ++id)
+        sheets_.sheet_of_.push_back(index.at(sprites.at(id).sheet));
+    // One size only: the sheets are at the table's own pixels per unit.
+    sheets_.pixels_per_unit_ = sprites.scales().empty() ? sprites.pixels_per_unit() : scale;
+    sheets_.frame_factor_ = sheets_.pixels_per_unit_ / sprites.pixels_per_unit();
+
+    // Without a sheet marked first, every sheet is needed at once.
+    const bool any_first =
+        std::any_of(list.begin(), list.end(), [](const SheetInfo& s) { return s.first; });
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i].first || !any_first) order_.push_back(i);
+    first_count_ = order_.size();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (any_first && !list[i].first) order_.push_back(i);
+    // Largest first: while a sheet's decoded pixels wait beside the textures
+    // made so far, the biggest waits beside the fewest.
+    const auto area = [&](std::size_t i) { return list[i].width * list[i].height; };
+    std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(first_count_), order_.end(),
+                     [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
     // SDL works out the CPU's features on first use, without a lock; threads
     // racing there can lose SSE2 for good, and with it every audio format
     // conversion. Settle it here, before any decoder asks.
     SDL_HasSSE2();
-#ifdef __EMSCRIPTEN__
-    // The page has one thread; the browser already decoded the pictures while
-    // they downloaded, so each is only copied out, in finish().
-    constexpr auto policy = std::launch::deferred;
-#else
-    constexpr auto policy = std::launch::async;
-#endif
-    for (Sheet& sheet : sheets_)
-        sheet.decoding = std::async(policy, decode, dir_ / sheet.path);
 }
 
-void SheetLoading::upload(SDL_Renderer* renderer, Sheet& sheet) {
-    const Decoded d = sheet.decoding.get();
-    if (!d.picture) {
-        sheet.error = d.error;
-        return;
-    }
-    if (kept_id_ != kNoSprite && !kept_ && sprites_.at(kept_id_).sheet == sheet.path &&
-        !sprites_.at(kept_id_).frames.empty()) {
-        const SpriteInfo& info = sprites_.at(kept_id_);
-        const double ppu = sprites_.pixels_per_unit();
-        const SDL_Rect frame{info.frames[0].first, info.frames[0].second,
-                             static_cast<int>(std::lround(info.width * ppu)),
-                             static_cast<int>(std::lround(info.height * ppu))};
-        if (frame.x + frame.w <= d.picture->w && frame.y + frame.h <= d.picture->h)
-            kept_ = square_copy(d.picture.get(), frame);
-    }
-    sheet.texture.reset(SDL_CreateTextureFromSurface(renderer, d.picture.get()));
-    if (!sheet.texture) {
-        sheet.error =
-            "cannot make a texture of " + (dir_ / sheet.path).string() + ": " + sdl_error();
-        return;
-    }
-    SDL_SetTextureBlendMode(sheet.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(sheet.texture.get(), SDL_ScaleModeLinear);
-    sheet.w = d.picture->w;
-    sheet.h = d.picture->h;
+SheetLoading::~SheetLoading() {
+    if (decoding_.valid()) decoding_.wait();  // the thread reads dir_
 }
 
-void SheetLoading::upload_ready(SDL_Renderer* renderer) {
-    for (Sheet& sheet : sheets_) {
-        if (sheet.decoding.valid() &&
-            sheet.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            upload(renderer, sheet);
-    }
-}
-
-// Every frame of the sprites on one made sheet lies inside it.
-std::optional<std::string> SheetLoading::check(std::size_t index) const {
-    const Sheet& sheet = sheets_[index];
-    for (SpriteId id = 0; id < sprites_.size(); ++id) {
-        if (static_cast<std::size_t>(sheet_of_[static_cast<std::size_t>(id)]) != index) continue;
-        if (auto bad = check_frames(sprites_.at(id), sprites_.pixels_per_unit(), sheet.w, sheet.h,
-                                    dir_ / sheet.path))
-            return bad;
-    }
-    return std::nullopt;
-}
-
-Result<SpriteSheets> SheetLoading::finish(SDL_Renderer* renderer) {
-    using R = Result<SpriteSheets>;
-    for (Sheet& sheet : sheets_) {
-        if (sheet.decoding.valid()) upload(renderer, sheet);
-        if (!sheet.error.empty()) return R::failure(sheet.error);
-    }
-    for (std::size_t i = 0; i < sheets_.size(); ++i)
-        if (auto bad = check(i)) return R::failure(*bad);
-    SpriteSheets out;
-    for (Sheet& sheet : sheets_)
-        out.textures_.push_back(std::move(sheet.texture));
-    out.sheet_of_ = sheet_of_;
-    return out;
-}
-
-SpriteSheets SheetLoading::no_sheets_yet() const {
-    SpriteSheets out;
-    out.textures_.resize(sheets_.size());
-    out.sheet_of_ = sheet_of_;
-    return out;
+std::filesystem::path SheetLoading::file_of(std::size_t sheet) const {
+    return dir_ / sprites_.file_at_scale(sprites_.sheets()[sheet].file, scale_);
 }
 
 std::filesystem::path SheetLoading::next_file() const {
-    for (const Sheet& sheet : sheets_)
-        if (sheet.decoding.valid()) return dir_ / sheet.path;
-    return {};
+    return next_ < order_.size() ? file_of(order_[next_]) : std::filesystem::path{};
 }
 
-SheetLoading::Next SheetLoading::upload_next(SDL_Renderer* renderer, SpriteSheets& into) {
-    for (std::size_t i = 0; i < sheets_.size(); ++i) {
-        Sheet& sheet = sheets_[i];
-        if (!sheet.decoding.valid()) continue;
-        upload(renderer, sheet);
-        if (!sheet.error.empty()) return {false, sheet.error};
-        if (auto bad = check(i)) return {false, bad};
-        into.textures_[i] = std::move(sheet.texture);
-        const bool more =
-            std::any_of(sheets_.begin() + static_cast<std::ptrdiff_t>(i) + 1, sheets_.end(),
-                        [](const Sheet& s) { return s.decoding.valid(); });
-        return {more, std::nullopt};
+void SheetLoading::start_next() {
+#ifndef __EMSCRIPTEN__
+    if (decoding_.valid() || next_ >= order_.size()) return;
+    decoding_sheet_ = order_[next_++];
+    decoding_ = std::async(std::launch::async, decode, file_of(decoding_sheet_));
+#endif
+}
+
+void SheetLoading::keep_picture(std::size_t sheet, SDL_Surface* picture) {
+    if (kept_id_ == kNoSprite || kept_) return;
+    const SpriteInfo& info = sprites_.at(kept_id_);
+    if (static_cast<std::size_t>(sheets_.sheet_of_[static_cast<std::size_t>(kept_id_)]) != sheet ||
+        info.frames.empty())
+        return;
+    const double ppu = sheets_.pixels_per_unit();
+    const SDL_Rect frame{
+        static_cast<int>(std::lround(info.frames[0].first * sheets_.frame_factor())),
+        static_cast<int>(std::lround(info.frames[0].second * sheets_.frame_factor())),
+        static_cast<int>(std::lround(info.width * ppu)),
+        static_cast<int>(std::lround(info.height * ppu))};
+    if (frame.x + frame.w <= picture->w && frame.y + frame.h <= picture->h)
+        kept_ = square_copy(picture, frame);
+}
+
+std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::size_t sheet,
+                                                Decoded d) {
+    if (!d.picture) return d.error;
+    const std::filesystem::path file = file_of(sheet);
+    TexturePtr texture = texture_of(renderer, d.picture.get());
+    if (!texture) return "cannot make a texture of " + file.string() + ": " + sdl_error();
+    const int w = d.picture->w, h = d.picture->h;
+    keep_picture(sheet, d.picture.get());
+    d.picture.reset();  // the texture holds the pixels now
+    for (SpriteId id = 0; id < sprites_.size(); ++id) {
+        if (static_cast<std::size_t>(sheets_.sheet_of_[static_cast<std::size_t>(id)]) != sheet)
+            continue;
+        if (auto bad = check_frames(sprites_.at(id), sheets_, w, h, file)) return bad;
     }
-    return {false, std::nullopt};
+    const bool opaque = sheets_.opaque_[sheet];
+    SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    sheets_.textures_[sheet] = std::move(texture);
+    ++loaded_;
+    return std::nullopt;
+}
+
+std::optional<std::string> SheetLoading::load_first(SDL_Renderer* renderer) {
+    while (next_ < first_count_) {
+        const std::size_t sheet = order_[next_++];
+        if (auto error = upload(renderer, sheet, decode(file_of(sheet)))) return error;
+    }
+    start_next();
+    return std::nullopt;
+}
+
+std::optional<std::string> SheetLoading::poll(SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    // No thread to wait for: the next sheet, here and now.
+    if (next_ >= order_.size()) return std::nullopt;
+    const std::size_t sheet = order_[next_++];
+    return upload(renderer, sheet, decode(file_of(sheet)));
+#else
+    if (!decoding_.valid() ||
+        decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return std::nullopt;
+    if (auto error = upload(renderer, decoding_sheet_, decoding_.get())) return error;
+    start_next();
+    return std::nullopt;
+#endif
+}
+
+std::optional<std::string> SheetLoading::finish(SDL_Renderer* renderer) {
+    if (auto error = load_first(renderer)) return error;
+#ifdef __EMSCRIPTEN__
+    while (!done())
+        if (auto error = poll(renderer)) return error;
+#endif
+    while (decoding_.valid()) {
+        if (auto error = upload(renderer, decoding_sheet_, decoding_.get())) return error;
+        start_next();
+    }
+    return std::nullopt;
 }
 
 }  // namespace quenbalo::sdl

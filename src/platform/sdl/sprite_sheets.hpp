@@ -8,75 +8,95 @@
 
 #include <SDL.h>
 
-#include "platform/result.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sprite_table.hpp"
 
 namespace quenbalo::sdl {
 
-// The textures of every sheet the sprite table names, each read once.
+// The art scale for a drawable: the largest scale the drawable shows at least
+// three quarters of (2x from 1.5 drawable pixels a unit), else the smallest.
+// `drawable_ppu` is drawable pixels per room unit; `scales` smallest first.
+int choose_art_scale(const std::vector<int>& scales, double drawable_ppu);
+
+// The textures of the sprite table's sheets, at one scale. A sheet not loaded
+// yet has no texture, and its sprites draw nothing.
 class SpriteSheets {
   public:
-    // The texture holding a sprite's frames; null for an unknown id.
+    // The texture holding a sprite's frames; null for an unknown id or a sheet still loading.
     SDL_Texture* texture_of(SpriteId id) const;
+    // Whether a sprite's sheet is opaque all over, so it needs no blending.
+    bool opaque(SpriteId id) const;
+    // Sheet pixels per room unit.
+    double pixels_per_unit() const { return pixels_per_unit_; }
+    // What frame positions of the sprite table are multiplied by.
+    double frame_factor() const { return frame_factor_; }
 
   private:
     friend class SheetLoading;
-    std::vector<TexturePtr> textures_;
-    std::vector<int> sheet_of_;  // by sprite id, into textures_
+    std::vector<TexturePtr> textures_;  // by sheet
+    std::vector<bool> opaque_;          // by sheet
+    std::vector<int> sheet_of_;         // by sprite id, into textures_
+    double pixels_per_unit_ = 1;
+    double frame_factor_ = 1;
 };
 
-// Decoding the sheets is most of the start-up and each is independent, so
-// they decode side by side on their own threads from the moment this is made.
-// Textures are made on the renderer's thread, by upload_ready() as sheets come
-// in and finish() for the rest; each sheet's pixels go once its texture holds them.
+// Sheets load one at a time, so that at most one decoded picture waits beside
+// the textures: the first frame's sheets at once, the rest decoded on a thread
+// of their own while the game runs, each made a texture on the renderer's
+// thread and its pixels freed straight after. The browser build has no
+// threads: there poll() decodes the next sheet itself, one a call.
 class SheetLoading {
   public:
-    SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir);
-    // Asks for a square copy of a sprite's first frame (a window icon), cut
-    // from its sheet before the sheet's pixels go; call before any upload.
-    void keep_picture_of(SpriteId id) { kept_id_ = id; }
-    // That copy once its sheet is in; null if it was not asked for or failed.
-    SurfacePtr take_kept_picture() { return std::move(kept_); }
-    // Makes textures of the sheets decoded so far, without waiting.
-    void upload_ready(SDL_Renderer* renderer);
-    // Waits for the rest and checks that every frame lies inside its sheet.
-    // The error is one line naming the file.
-    Result<SpriteSheets> finish(SDL_Renderer* renderer);
+    SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir, int scale);
+    ~SheetLoading();
+    SheetLoading(const SheetLoading&) = delete;
+    SheetLoading& operator=(const SheetLoading&) = delete;
 
-    // For drawing before every sheet is in (the browser build): start from
-    // no_sheets_yet() and make one sheet at a time into it with upload_next(),
-    // in the order the sprite table first names them. Sprites of a sheet not
-    // made yet draw nothing.
-    SpriteSheets no_sheets_yet() const;
-    struct Next {
-        bool more = false;                 // sheets are left to make
-        std::optional<std::string> error;  // one line naming the file; ends the loading
-    };
-    Next upload_next(SDL_Renderer* renderer, SpriteSheets& into);
-    // The file upload_next() reads next; empty once every sheet is made.
+    // Asks for a square copy of a sprite's first frame (a window icon), cut
+    // from its sheet before the sheet's pixels go; call before any loading.
+    void keep_picture_of(SpriteId id) { kept_id_ = id; }
+    // That copy once its sheet is in; null if it was not asked for, not in yet or failed.
+    SurfacePtr take_kept_picture() { return std::move(kept_); }
+
+    // Loads the sheets the first frame needs, here and now, and starts the rest.
+    // Errors are one line naming the file.
+    std::optional<std::string> load_first(SDL_Renderer* renderer);
+    // Makes a texture of a sheet that finished decoding, without waiting.
+    std::optional<std::string> poll(SDL_Renderer* renderer);
+    // Waits for every sheet.
+    std::optional<std::string> finish(SDL_Renderer* renderer);
+    bool done() const { return next_ >= order_.size() && !decoding_.valid(); }
+    // Whether the first frame's sheets have their textures.
+    bool first_in() const { return loaded_ >= first_count_; }
+    // How many sheets have their textures.
+    std::size_t loaded() const { return loaded_; }
+    // The file loaded next; empty once every sheet is started.
     std::filesystem::path next_file() const;
+
+    const SpriteSheets& sheets() const { return sheets_; }
+    int scale() const { return scale_; }
 
   private:
     struct Decoded {
         SurfacePtr picture;
         std::string error;
     };
-    struct Sheet {
-        std::string path;  // relative to the asset folder
-        std::future<Decoded> decoding;
-        TexturePtr texture;
-        int w = 0, h = 0;
-        std::string error;
-    };
     static Decoded decode(const std::filesystem::path& file);
-    void upload(SDL_Renderer* renderer, Sheet& sheet);
-    std::optional<std::string> check(std::size_t sheet) const;
+    std::filesystem::path file_of(std::size_t sheet) const;
+    void start_next();
+    std::optional<std::string> upload(SDL_Renderer* renderer, std::size_t sheet, Decoded d);
+    void keep_picture(std::size_t sheet, SDL_Surface* picture);
 
     const SpriteTable& sprites_;
     std::filesystem::path dir_;
-    std::vector<Sheet> sheets_;
-    std::vector<int> sheet_of_;
+    int scale_;
+    SpriteSheets sheets_;
+    std::vector<std::size_t> order_;  // sheets in loading order, the first frame's first
+    std::size_t first_count_ = 0;
+    std::size_t next_ = 0;  // into order_: the next to start decoding
+    std::future<Decoded> decoding_;
+    std::size_t decoding_sheet_ = 0;
+    std::size_t loaded_ = 0;
     SpriteId kept_id_ = kNoSprite;
     SurfacePtr kept_;
 };

@@ -3,7 +3,7 @@
 
 usage: screenshot_check.py SHOT.png TRACE.jsonl STEP ASSET_DIR
 
-The screenshot is at 2 pixels per room unit, like the art. Where nothing but
+The screenshot is at the art scale the window used (1 or 2 pixels per room unit). Where nothing but
 the room's backdrop is drawn, its pixels must be the backdrop's own; under
 every other visible entity's tap shape the picture must show something that is
 neither the black behind the room nor the plain backdrop.
@@ -17,7 +17,6 @@ import math
 import sys
 from pathlib import Path
 
-PPU = 2
 ROOM_W, ROOM_H = 854, 480
 RGBA32 = 0x16762004  # SDL_PIXELFORMAT_ABGR8888: R, G, B, A bytes in memory
 
@@ -89,8 +88,9 @@ def main():
         fail(f"no state dump at step {step} in {trace_path}")
 
     shot = Picture(shot_path)
-    if (shot.w, shot.h) != (ROOM_W * PPU, ROOM_H * PPU):
-        fail(f"screenshot is {shot.w}x{shot.h}, not {ROOM_W * PPU}x{ROOM_H * PPU}")
+    PPU = shot.w // ROOM_W
+    if PPU not in (1, 2) or (shot.w, shot.h) != (ROOM_W * PPU, ROOM_H * PPU):
+        fail(f"screenshot is {shot.w}x{shot.h}, not the room at 1 or 2 pixels per unit")
     black = sum(1 for y in range(0, shot.h, 8) for x in range(0, shot.w, 8)
                 if shot.at(x, y)[:3] == (0, 0, 0))
     if black > (shot.w // 8) * (shot.h // 8) // 2:
@@ -113,7 +113,9 @@ def main():
     info = sprites[backdrop["sprite"]]
     frames = info["frames"]
     fx, fy = frames[int(math.floor(backdrop["frame"])) % len(frames)]
-    sheet = Picture(asset_dir / info["sheet"])
+    fx, fy = fx * PPU, fy * PPU  # frames are given in room units
+    folder, name = info["sheet"].rsplit("/", 1)
+    sheet = Picture(asset_dir / folder / f"{PPU}x" / name)
     others = [drawn_box(e, sprites[e["sprite"]]) for e in shown if e is not backdrop]
 
     def backdrop_at(x, y):

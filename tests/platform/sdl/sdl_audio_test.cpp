@@ -50,9 +50,12 @@ class SdlAudioTest : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         write_wav(dir.path() / "blip.wav", 0.05);
+        write_wav(dir.path() / "bell.wav", 3.0);
         write_wav(dir.path() / "tune.wav", 3.0);
         sounds.add({"blip", "blip.wav", 50, SoundGroup::Effect, false});
+        sounds.add({"bell", "bell.wav", 3000, SoundGroup::Effect, false});
         sounds.add({"tune", "tune.wav", 3000, SoundGroup::Music, true});
+        sounds.add({"tune2", "tune.wav", 3000, SoundGroup::Music, true});
         opened = SdlAudio::open();
         if (!opened.audio) GTEST_SKIP() << "no audio device: " << opened.silent_reason;
         for (const auto& [name, sound] : sounds.all())
@@ -110,12 +113,12 @@ TEST_F(SdlAudioTest, ASoundPlaysUntilItsEndALoopUntilStopped) {
 
 TEST_F(SdlAudioTest, PlayedAgainItSoundsTwiceAndStopSilencesEveryCopy) {
     SdlAudio& audio = *opened.audio;
-    audio.play(info("tune"), false);
-    audio.play(info("tune"), false);
+    audio.play(info("bell"), false);
+    audio.play(info("bell"), false);
     audio.play(info("blip"), true);
     EXPECT_EQ(Mix_Playing(-1), 3);
-    audio.stop(info("tune"));
-    EXPECT_FALSE(audio.is_playing(info("tune")));
+    audio.stop(info("bell"));
+    EXPECT_FALSE(audio.is_playing(info("bell")));
     EXPECT_TRUE(audio.is_playing(info("blip")));  // other sounds play on
     EXPECT_EQ(Mix_Playing(-1), 1);
 }
@@ -124,10 +127,36 @@ TEST_F(SdlAudioTest, ChannelsOfEndedSoundsAreNotMistakenForThem) {
     SdlAudio& audio = *opened.audio;
     audio.play(info("blip"), false);
     ASSERT_TRUE(ends("blip"));
-    audio.play(info("tune"), false);  // takes the channel the blip had
+    audio.play(info("bell"), false);  // takes the channel the blip had
     EXPECT_FALSE(audio.is_playing(info("blip")));
     audio.stop(info("blip"));
+    EXPECT_TRUE(audio.is_playing(info("bell")));
+}
+
+// Tunes stream from their files, one at a time, beside the effects.
+TEST_F(SdlAudioTest, ATuneStreamsUntilStoppedAndOnlyItsOwnStopEndsIt) {
+    SdlAudio& audio = *opened.audio;
+    audio.play(info("tune"), true);
+    audio.play(info("bell"), false);
     EXPECT_TRUE(audio.is_playing(info("tune")));
+    EXPECT_EQ(Mix_Playing(-1), 1) << "a tune takes no mixer channel";
+
+    audio.play(info("tune"), true);  // played again, it starts over: still one tune
+    EXPECT_TRUE(audio.is_playing(info("tune")));
+    audio.play(info("tune2"), true);
+    EXPECT_FALSE(audio.is_playing(info("tune")));
+    EXPECT_TRUE(audio.is_playing(info("tune2")));
+
+    audio.stop(info("tune"));  // not the one playing: nothing to stop
+    EXPECT_TRUE(audio.is_playing(info("tune2")));
+    audio.pause();
+    EXPECT_EQ(SDL_GetAudioDeviceStatus(audio.device()), SDL_AUDIO_PAUSED)
+        << "a streamed tune holds with the device";
+    EXPECT_TRUE(audio.is_playing(info("tune2"))) << "a paused tune still counts as playing";
+    audio.resume();
+    audio.stop(info("tune2"));
+    EXPECT_FALSE(audio.is_playing(info("tune2")));
+    EXPECT_TRUE(audio.is_playing(info("bell")));
 }
 
 // The app can be sent away in the very first moments, before SDL's clock has

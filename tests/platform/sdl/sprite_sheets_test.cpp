@@ -36,9 +36,9 @@ TEST(SpriteSheetsTest, KeepsASquareCopyOfOneSpritesFirstFrame) {
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
     ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    SheetLoading loading(sprites, dir.path());
+    SheetLoading loading(sprites, dir.path(), 2);
     loading.keep_picture_of(sprites.find("icon"));
-    ASSERT_TRUE(loading.finish(renderer));
+    ASSERT_EQ(loading.finish(renderer), std::nullopt);
     const SurfacePtr icon = loading.take_kept_picture();
     SDL_DestroyRenderer(renderer);
     ASSERT_TRUE(icon);

@@ -15,12 +15,20 @@ def load_sprites():
         return json.load(f)
 
 
+def sheet_at_scale(sheet, scale):
+    """A sheet named "sprites/N.png" is drawn at scale S from sprites/Sx/N.png."""
+    folder, name = os.path.split(sheet)
+    return os.path.join(folder, f"{scale}x", name)
+
+
 class Canvas:
     """An SVG scene in room units; add() places sprite frames, raw() adds SVG markup."""
 
     def __init__(self, sprites, w, h, background="#404040"):
         self.data = sprites
-        self.ppu = sprites.get("pixels_per_unit", 2)
+        # Review pictures use the sharpest art there is.
+        self.scale = max(sprites.get("scales", [1]))
+        self.ppu = sprites.get("pixels_per_unit", 1) * self.scale
         self.w, self.h = w, h
         self.parts = [f'<rect width="{w}" height="{h}" fill="{background}"/>'] if background else []
         self.sheets = set()
@@ -35,9 +43,10 @@ class Canvas:
         w, h = s["size"]
         ox, oy = s["origin"]
         fx, fy = s["frames"][frame % len(s["frames"])]
-        sheet = s["sheet"]
+        sheet = sheet_at_scale(s["sheet"], self.scale)
         self.sheets.add(sheet)
         sw, sh = _png_size(os.path.join(ASSETS, sheet))
+        fx, fy = fx * self.scale, fy * self.scale
         u = self.ppu
         self.parts.append(
             f'<g transform="translate({x},{y}) rotate({-angle}) scale({xscale},{yscale}) '

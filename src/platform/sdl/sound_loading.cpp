@@ -1,0 +1,56 @@
+#include "platform/sdl/sound_loading.hpp"
+
+#include <chrono>
+
+namespace quenbalo::sdl {
+
+SoundLoading::SoundLoading(SdlAudio* mixer, const SoundTable& sounds,
+                           const std::filesystem::path& dir)
+    : mixer_(mixer) {
+    // Copies, so the thread depends on nothing the caller holds.
+    std::vector<SoundInfo> list;
+    for (const auto& [name, sound] : sounds.all())
+        list.push_back(sound);
+    if (list.empty()) return;  // nothing to wait for (the browser build loads its own)
+    const bool decode = mixer != nullptr;
+    batch_ = std::async(std::launch::async, [list = std::move(list), dir, decode] {
+        Batch batch;
+        for (const SoundInfo& sound : list) {
+            if (!decode) {
+                if (auto error = check_sound_file(sound, dir)) {
+                    batch.error = *error;
+                    break;
+                }
+                continue;
+            }
+            auto decoded = SdlAudio::decode(sound, dir);
+            if (!decoded) {
+                batch.error = decoded.error();
+                break;
+            }
+            batch.sounds.push_back(std::move(*decoded));
+        }
+        SDL_TLSCleanup();  // SDL frees its per-thread error only on threads it made
+        return batch;
+    });
+}
+
+SoundLoading::~SoundLoading() {
+    if (batch_.valid()) batch_.wait();
+}
+
+bool SoundLoading::ready() const {
+    return !batch_.valid() || batch_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+std::optional<std::string> SoundLoading::finish() {
+    if (!batch_.valid()) return std::nullopt;
+    Batch batch = batch_.get();
+    if (!batch.error.empty()) return batch.error;
+    if (mixer_)
+        for (SdlAudio::Decoded& sound : batch.sounds)
+            mixer_->adopt(std::move(sound));
+    return std::nullopt;
+}
+
+}  // namespace quenbalo::sdl

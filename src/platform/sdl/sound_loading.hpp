@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sound_table.hpp"
+
+namespace quenbalo::sdl {
+
+// The sounds decode on a thread of their own from the moment this is made, so
+// that they are off the way to the first frame; finish() hands them to the
+// mixer on the game's thread. Without a mixer the files are only checked.
+class SoundLoading {
+  public:
+    SoundLoading(SdlAudio* mixer, const SoundTable& sounds, const std::filesystem::path& dir);
+    ~SoundLoading();
+    SoundLoading(const SoundLoading&) = delete;
+    SoundLoading& operator=(const SoundLoading&) = delete;
+
+    // Whether finish() would not wait.
+    bool ready() const;
+    bool done() const { return !batch_.valid(); }
+    // Waits for the rest; the error is one line naming the file.
+    std::optional<std::string> finish();
+
+  private:
+    struct Batch {
+        std::vector<SdlAudio::Decoded> sounds;
+        std::string error;
+    };
+    SdlAudio* mixer_;
+    std::future<Batch> batch_;
+};
+
+}  // namespace quenbalo::sdl

@@ -1,0 +1,177 @@
+// Loading behind the boot screen, on SDL's software renderer (no window needed).
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <SDL_image.h>
+
+#include "platform/sdl/asset_loading.hpp"
+#include "platform/sdl/sdl_canvas.hpp"
+#include "support/temp_dir.hpp"
+
+namespace quenbalo::sdl {
+namespace {
+
+struct SdlShutdown {
+    ~SdlShutdown() { SDL_Quit(); }
+};
+
+TEST(ArtScaleTest, TwoXOnlyWhereTheDrawableIsAtLeastOneAndAHalfTimesTheRoom) {
+    const std::vector<int> both{1, 2};
+    const struct {
+        double drawable_ppu;
+        int scale;
+    } cases[] = {{0.5, 1}, {1.0, 1}, {1.49, 1}, {1.5, 2}, {2.25, 2}, {4.0, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(choose_art_scale(both, c.drawable_ppu), c.scale) << c.drawable_ppu;
+    EXPECT_EQ(choose_art_scale({2}, 1.0), 2) << "the only scale there is";
+}
+
+TEST(ArtScaleTest, SheetsAreFoundInTheirScalesFolderOrUnderTheirOwnNameWithOneSize) {
+    const auto scaled = SpriteTable::parse(R"({"pixels_per_unit": 1, "scales": [2, 1],
+        "sheets": [{"file": "sprites/a.png", "size": [8, 4], "opaque": true, "first": true}],
+        "sprites": {"s": {"sheet": "sprites/a.png", "size": [4, 4], "frames": [[0, 0]]},
+                    "t": {"sheet": "sprites/b.png", "size": [4, 4], "frames": [[0, 0]]}}})",
+                                           "scaled");
+    ASSERT_TRUE(scaled) << scaled.error();
+    EXPECT_EQ(scaled->scales(), (std::vector<int>{1, 2}));
+    EXPECT_EQ(scaled->file_at_scale("sprites/a.png", 2), "sprites/2x/a.png");
+    ASSERT_EQ(scaled->sheets().size(), 2u) << "an unlisted sheet still loads";
+    EXPECT_TRUE(scaled->sheets()[0].opaque && scaled->sheets()[0].first);
+    EXPECT_FALSE(scaled->sheets()[1].opaque || scaled->sheets()[1].first);
+
+    const auto single = SpriteTable::parse(
+        R"({"pixels_per_unit": 2, "sprites": {"s": {"sheet": "a.png", "size": [4, 4],
+            "frames": [[0, 0]]}}})",
+        "single");
+    ASSERT_TRUE(single) << single.error();
+    EXPECT_TRUE(single->scales().empty());
+    EXPECT_EQ(single->file_at_scale("a.png", 2), "a.png");
+
+    for (const char* bad : {R"({"scales": [], "sprites": {}})", R"({"scales": [0], "sprites": {}})",
+                            R"({"sheets": [{"opaque": true}], "sprites": {}})"})
+        EXPECT_FALSE(SpriteTable::parse(bad, "bad")) << bad;
+}
+
+// Two sheets at 1x and 2x: the boot sheet, first, and the rest.
+class SheetLoadingTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        for (const int scale : {1, 2}) {
+            std::filesystem::create_directories(dir.path() / "sprites" /
+                                                (std::to_string(scale) + "x"));
+            write_png("boot.png", 8, 4, scale, 0xFF);
+            write_png("rest.png", 16, 8, scale, 0x80);
+        }
+        auto table = SpriteTable::parse(R"({"pixels_per_unit": 1, "scales": [1, 2], "sheets": [
+            {"file": "sprites/boot.png", "size": [8, 4], "opaque": true, "first": true},
+            {"file": "sprites/rest.png", "size": [16, 8]}],
+            "sprites": {"boot": {"sheet": "sprites/boot.png", "size": [8, 4], "frames": [[0, 0]]},
+                        "rest": {"sheet": "sprites/rest.png", "size": [8, 8], "frames": [[8, 0]]}}})",
+                                        "test");
+        ASSERT_TRUE(table) << table.error();
+        sprites = std::move(*table);
+        target.reset(SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ARGB8888));
+        renderer = SDL_CreateSoftwareRenderer(target.get());
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (renderer) SDL_DestroyRenderer(renderer);
+    }
+    void write_png(const char* name, int w, int h, int scale, Uint8 alpha) {
+        const SurfacePtr s(
+            SDL_CreateRGBSurfaceWithFormat(0, w * scale, h * scale, 32, SDL_PIXELFORMAT_ABGR8888));
+        SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 200, 100, 50, alpha));
+        ASSERT_EQ(IMG_SavePNG(s.get(), file(name, scale).string().c_str()), 0);
+    }
+    std::filesystem::path file(const char* name, int scale) const {
+        return dir.path() / "sprites" / (std::to_string(scale) + "x") / name;
+    }
+
+    SdlShutdown shutdown;
+    test::TempDir dir;
+    SpriteTable sprites;
+    SurfacePtr target;
+    SDL_Renderer* renderer = nullptr;
+};
+
+TEST_F(SheetLoadingTest, TheBootSheetIsInAtOnceTheRestBeforeAnyOtherRoomSteps) {
+    SheetLoading pictures(sprites, dir.path(), 2);
+    SoundTable no_sounds;
+    SoundLoading sounds(nullptr, no_sounds, dir.path());
+    AssetLoading loading(pictures, sounds);
+
+    ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+    const SpriteId boot = sprites.find("boot"), rest = sprites.find("rest");
+    ASSERT_NE(pictures.sheets().texture_of(boot), nullptr);
+    EXPECT_TRUE(pictures.sheets().opaque(boot));
+    EXPECT_TRUE(loading.ready_for(0)) << "the boot room needs only its picture";
+
+    ASSERT_EQ(loading.wait_for(1, renderer), std::nullopt);
+    EXPECT_TRUE(loading.ready_for(1));
+    ASSERT_NE(pictures.sheets().texture_of(rest), nullptr);
+    EXPECT_FALSE(pictures.sheets().opaque(rest));
+    int w = 0, h = 0;
+    SDL_QueryTexture(pictures.sheets().texture_of(rest), nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 32) << "the 2x file";
+    EXPECT_EQ(pictures.sheets().pixels_per_unit(), 2);
+    EXPECT_EQ(pictures.sheets().frame_factor(), 2);
+}
+
+// The window icon comes from a sheet that loads behind the boot screen, at the art's scale.
+TEST_F(SheetLoadingTest, TheKeptPictureIsCutWhenItsSheetLoadsAtTheArtsScale) {
+    SheetLoading pictures(sprites, dir.path(), 2);
+    pictures.keep_picture_of(sprites.find("rest"));
+    ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+    if (!pictures.done()) {
+        EXPECT_FALSE(pictures.take_kept_picture()) << "its sheet is not in yet";
+    }
+    ASSERT_EQ(pictures.finish(renderer), std::nullopt);
+    const SurfacePtr icon = pictures.take_kept_picture();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->w, 16) << "8 units at 2 pixels a unit";
+    EXPECT_EQ(icon->h, 16);
+    EXPECT_FALSE(pictures.take_kept_picture()) << "handed over once";
+}
+
+TEST_F(SheetLoadingTest, ADamagedOrTooSmallSheetIsNamedWhenItLoads) {
+    {
+        std::ofstream(file("rest.png", 1), std::ios::trunc) << "\x89PNG not really";
+        SheetLoading pictures(sprites, dir.path(), 1);
+        ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+        const auto error = pictures.finish(renderer);
+        ASSERT_TRUE(error);
+        EXPECT_NE(error->find(file("rest.png", 1).string()), std::string::npos) << *error;
+    }
+    write_png("rest.png", 12, 8, 1, 0x80);  // the frame at 8..16 falls off its edge
+    SheetLoading pictures(sprites, dir.path(), 1);
+    const auto error = pictures.finish(renderer);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("\"rest\" has a frame outside its sheet"), std::string::npos) << *error;
+}
+
+TEST_F(SheetLoadingTest, AFrameThatShowsWhatTheWindowShowsIsNotPaintedAgain) {
+    SheetLoading pictures(sprites, dir.path(), 1);
+    ASSERT_EQ(pictures.finish(renderer), std::nullopt);
+    SdlCanvas canvas(sprites, pictures.sheets());
+    const SpriteDraw boot{sprites.find("boot"), 0, 4, 2};
+    const auto step = [&](double x) {
+        canvas.begin_step();
+        canvas.sprite(boot);
+        canvas.sprite({sprites.find("rest"), 0, x, 0});
+    };
+    step(1);
+    EXPECT_TRUE(canvas.changed()) << "nothing painted yet";
+    canvas.paint_window(renderer, 1);
+    step(1);
+    EXPECT_FALSE(canvas.changed());
+    step(2);
+    EXPECT_TRUE(canvas.changed()) << "a picture moved";
+    canvas.paint_window(renderer, 1);
+    step(2);
+    canvas.invalidate();  // the window was covered, resized or got new pictures
+    EXPECT_TRUE(canvas.changed());
+}
+
+}  // namespace
+}  // namespace quenbalo::sdl
