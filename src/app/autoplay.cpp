@@ -94,6 +94,7 @@ std::optional<AutoPlayer::Input> AutoPlayer::next(const Json& state, std::string
     wait_ = 0;
     auto in = decide(state, room);
     wait_ = std::max(wait_, kGlance);
+    if (in) ++inputs_;
     return in;
 }
 

@@ -32,6 +32,8 @@ class AutoPlayer {
     // The run has reached the final screen and gone back to the menu, where the
     // player leaves with the Back key.
     bool saw_final_screen() const { return saw_final_; }
+    // Taps and Back presses given so far.
+    std::uint64_t inputs() const { return inputs_; }
 
   private:
     using Entities = std::unordered_map<std::string, const nlohmann::ordered_json*>;
@@ -47,6 +49,7 @@ class AutoPlayer {
     int customer_ = -1;        // the seat being served
     bool restocking_ = false;  // the phone was tapped for a dish that ran out
     bool saw_final_ = false;
+    std::uint64_t inputs_ = 0;
 };
 
 }  // namespace quenbalo

@@ -49,6 +49,7 @@ class Session {
     bool finished() const;
 
     World& world() { return world_; }
+    const AutoPlayer* autoplay() const { return autoplay_ ? &*autoplay_ : nullptr; }
     Trace& trace() { return trace_; }
 
   private:
