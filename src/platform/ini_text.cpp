@@ -113,6 +113,10 @@ std::string IniText::serialize() const {
         for (const auto& line : s.lines)
             out += line + '\n';
     }
+    // A first line that itself starts with a byte-order mark keeps it only
+    // behind another, which the reader takes off; else the rewrite would say
+    // something else.
+    if (out.starts_with(kByteOrderMark)) out.insert(0, kByteOrderMark);
     return out;
 }
 
