@@ -140,6 +140,9 @@ class Tapper {
             const auto box = *pause->bbox();
             s.queue_tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
         } else if (r < 0.2615) {
+            // In the menu Back ends the game, and with it the run; the autoplay
+            // player leaves that way at the end of its runs.
+            if (s.world().room_name() == "room_menu") return false;
             s.queue_back();
         } else if (r < 0.264) {
             s.world().post_async(resume_message());
