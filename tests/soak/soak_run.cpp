@@ -43,6 +43,7 @@ class Rules {
         if (!broken) broken = seats(g);
         if (!broken) broken = tray_and_stock(g);
         if (!broken) broken = score(g, new_room);
+        if (!broken) broken = references(g);
         remember(g);
         return broken;
     }
@@ -76,6 +77,20 @@ class Rules {
         if (count != g.clientes_sentados)
             return "clientes_sentados is " + std::to_string(g.clientes_sentados) + " but " +
                    std::to_string(count) + " customers are seated";
+        return std::nullopt;
+    }
+
+    // What the day's fields point at is there: the last trip's target and the
+    // restock panel's badges (alarms and tweens live inside their entity and go
+    // with it, so these references are the only way to outlive one).
+    std::optional<std::string> references(const game::GameState& g) const {
+        if (world_.room_name() != "room_game" || !world_.exists("init_level")) return std::nullopt;
+        if (!g.ultimo_objeto.is_none() && world_.get(g.ultimo_objeto) == nullptr)
+            return "ultimo_objeto names an entity that is gone";
+        for (int d = 1; d <= game::kDishes; ++d)
+            if (const Handle h = g.cantidad[static_cast<std::size_t>(d)];
+                !h.is_none() && world_.get(h) == nullptr)
+                return "the badge of dish " + std::to_string(d) + " is gone but still named";
         return std::nullopt;
     }
 
@@ -182,30 +197,37 @@ std::optional<std::string> soak_run(const Assets& assets, const std::filesystem:
     options.save_dir = save_dir;
     options.steps = steps;
     options.autoplay = player != SoakPlayer::Random;
-    HeadlessAudio audio;
-    SilentRatingPrompt rating;
-    DeviceSwitches device;
-    auto session =
-        Session::create(options, assets, Backend{audio, rating, device, {}}, nullptr, {});
-    if (!session) return session.error();
-    Session& s = **session;
-    Rules rules(s.world());
     Tapper tapper(seed ^ 0x7a99e5, player == SoakPlayer::Random ? 1.0 : 0.01);
     NullCanvas canvas;
     ++counts.runs;
-    const auto where = [&] {
-        return std::string(player_name(player)) + ", seed " + std::to_string(seed) + ", day " +
-               std::to_string(start_day) + ", step " + std::to_string(s.world().now()) + " (" +
-               s.world().room_name() + "): ";
-    };
-    while (!s.finished()) {
-        s.feed_script();
-        if (player != SoakPlayer::Autoplay && tapper.act(s)) ++counts.taps;
-        s.step(canvas);
-        ++counts.steps;
-        if (auto broken = rules.after_step()) return where() + *broken;
+    // The tapper finds the exit button now and then: the game is started again
+    // on the same save until the steps are spent, as a player would.
+    for (int launch = 1; steps > 0; ++launch) {
+        options.steps = steps;
+        HeadlessAudio audio;
+        SilentRatingPrompt rating;
+        DeviceSwitches device;
+        auto session =
+            Session::create(options, assets, Backend{audio, rating, device, {}}, nullptr, {});
+        if (!session) return session.error();
+        Session& s = **session;
+        Rules rules(s.world());
+        const auto where = [&] {
+            return std::string(player_name(player)) + ", seed " + std::to_string(seed) + ", day " +
+                   std::to_string(start_day) + ", launch " + std::to_string(launch) + ", step " +
+                   std::to_string(s.world().now()) + " (" + s.world().room_name() + "): ";
+        };
+        while (!s.finished()) {
+            s.feed_script();
+            if (player != SoakPlayer::Autoplay && tapper.act(s)) ++counts.taps;
+            s.step(canvas);
+            ++counts.steps;
+            if (auto broken = rules.after_step()) return where() + *broken;
+        }
+        steps -= s.world().now();
+        if (const AutoPlayer* bot = s.autoplay()) counts.taps += bot->inputs();
+        if (player == SoakPlayer::Autoplay) break;  // it leaves when the run is over
     }
-    if (const AutoPlayer* bot = s.autoplay()) counts.taps += bot->inputs();
     return std::nullopt;
 }
 

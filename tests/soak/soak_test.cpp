@@ -32,9 +32,9 @@ TEST_P(Soak, RulesHoldAfterEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Players, Soak,
                          testing::Values(SoakCase{SoakPlayer::Autoplay, 1, 20, 10000},
                                          SoakCase{SoakPlayer::Autoplay, 2, 16, 6000},
-                                         SoakCase{SoakPlayer::Random, 3, 1, 5000},
-                                         SoakCase{SoakPlayer::Random, 4, 12, 5000},
-                                         SoakCase{SoakPlayer::Random, 5, 20, 5000},
+                                         SoakCase{SoakPlayer::Random, 3, 1, 20000},
+                                         SoakCase{SoakPlayer::Random, 4, 12, 20000},
+                                         SoakCase{SoakPlayer::Random, 5, 20, 20000},
                                          SoakCase{SoakPlayer::Interrupted, 6, 1, 6000},
                                          SoakCase{SoakPlayer::Interrupted, 7, 19, 6000}),
                          [](const testing::TestParamInfo<SoakCase>& info) {
