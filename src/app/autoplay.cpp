@@ -80,6 +80,15 @@ std::vector<int> missing(std::vector<int> order, const std::array<int, 3>& held,
     return order;
 }
 
+// A tap at the middle of the entity's shape, when it has one.
+std::optional<AutoPlayer::Input> centre_of(const Json* e) {
+    if (e == nullptr || e->at("bbox").is_null()) return std::nullopt;
+    const Json& b = e->at("bbox");
+    return AutoPlayer::Input{AutoPlayer::Input::Type::Tap,
+                             (b[0].get<double>() + b[2].get<double>()) / 2,
+                             (b[1].get<double>() + b[3].get<double>()) / 2};
+}
+
 }  // namespace
 
 bool AutoPlayer::looks() {
@@ -107,12 +116,9 @@ std::optional<AutoPlayer::Input> AutoPlayer::decide(const Json& state, std::stri
         const auto it = all.find(kind);
         return it == all.end() ? nullptr : it->second;
     };
-    const auto centre = [&](const Json* e, int then_wait) -> std::optional<Input> {
-        if (e == nullptr || e->at("bbox").is_null()) return std::nullopt;
-        const Json& b = e->at("bbox");
+    const auto centre = [&](const Json* e, int then_wait) {
         wait_ = then_wait;
-        return Input{Input::Type::Tap, (b[0].get<double>() + b[2].get<double>()) / 2,
-                     (b[1].get<double>() + b[3].get<double>()) / 2};
+        return centre_of(e);
     };
 
     if (room == "room_menu") {
@@ -183,7 +189,7 @@ std::optional<AutoPlayer::Input> AutoPlayer::play_day(const Json& gs, const Enti
         wait_ = kRetry;
         return in;
     }
-    if (get("cartel_comprar") != nullptr) return shop(gs, all, list);
+    if (get("cartel_comprar") != nullptr) return shop(gs, all);
     if (get("cartel_day") != nullptr || get("lets_go") != nullptr) return std::nullopt;
 
     // The money first: a note left lying blocks its table.
@@ -270,19 +276,14 @@ std::optional<int> AutoPlayer::choose_customer(const Json& gs, const Entities& a
     return ready.front().seat;
 }
 
-std::optional<AutoPlayer::Input> AutoPlayer::shop(const Json& gs, const Entities& all,
-                                                  const Json& list) {
+std::optional<AutoPlayer::Input> AutoPlayer::shop(const Json& gs, const Entities& all) {
     const auto get = [&](const std::string& kind) -> const Json* {
         const auto it = all.find(kind);
         return it == all.end() ? nullptr : it->second;
     };
-    (void)list;
-    const auto press = [&](const Json* e) -> std::optional<Input> {
-        if (e == nullptr || e->at("bbox").is_null()) return std::nullopt;
-        const Json& b = e->at("bbox");
+    const auto press = [&](const Json* e) {
         wait_ = kReaction;
-        return Input{Input::Type::Tap, (b[0].get<double>() + b[2].get<double>()) / 2,
-                     (b[1].get<double>() + b[3].get<double>()) / 2};
+        return centre_of(e);
     };
     const Json* ok = get("ok_cartel_comprar");
     if (ok == nullptr || ok->at("bbox").is_null()) return std::nullopt;  // still opening

@@ -41,8 +41,7 @@ class AutoPlayer {
     std::optional<Input> decide(const nlohmann::ordered_json& state, std::string_view room);
     std::optional<Input> play_day(const nlohmann::ordered_json& gs, const Entities& all,
                                   const nlohmann::ordered_json& list);
-    std::optional<Input> shop(const nlohmann::ordered_json& gs, const Entities& all,
-                              const nlohmann::ordered_json& list);
+    std::optional<Input> shop(const nlohmann::ordered_json& gs, const Entities& all);
     std::optional<int> choose_customer(const nlohmann::ordered_json& gs, const Entities& all);
 
     int wait_ = 0;             // steps to let pass before the next input
