@@ -96,8 +96,11 @@ IniText IniText::parse(std::string_view text) {
             continue;
         }
         meaning = true;
-        std::string value(unquote(trim(std::string_view(line).substr(eq + 1))));
-        current->lines.push_back(std::string(key) + '=' + value);
+        // The line keeps the value as written, quotes and all, so that a rewrite
+        // reads back the same: a quoted value that holds quotes is not peeled again.
+        const std::string_view written = trim(std::string_view(line).substr(eq + 1));
+        std::string value(unquote(written));
+        current->lines.push_back(std::string(key) + '=' + std::string(written));
         ini.index_.insert_or_assign(
             index_key(current->name, key),
             Where{ini.sections_.size() - 1, current->lines.size() - 1, std::move(value)});
