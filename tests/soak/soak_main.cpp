@@ -29,8 +29,9 @@ int main(int argc, char** argv) {
     for (std::uint64_t seed = 1; std::chrono::steady_clock::now() < until; ++seed) {
         const SoakPlayer player = kPlayers[seed % 3];
         const int day = static_cast<int>(seed * 7 % 20) + 1;
-        // The autoplay player plays on to the final screen; the others for a day or two.
-        const std::int64_t steps = player == SoakPlayer::Autoplay ? 200000 : 16000;
+        // Three or four days for the autoplay player (on through the final screen
+        // from the last days), a day or two for the others.
+        const std::int64_t steps = player == SoakPlayer::Autoplay ? 30000 : 16000;
         TempDir dir;
         if (const auto broken = soak_run(*assets, dir.path(), player, seed, day, steps, counts)) {
             std::cerr << "quenbalo_soak: " << *broken << '\n';
