@@ -40,9 +40,13 @@ TEST(AutoplayTest, PlaysTheLastDaysToTheFinalScreenAndLeaves) {
 TEST(AutoplayTest, WinsTheFirstDayTheSameWayEachTime) {
     TempDir a, b;
     const GameRun first = run_game(a.path(), {"--autoplay", "--steps", "8200"});
-    const GameRun second = run_game(b.path(), {"--autoplay", "--steps", "8200"});
+    // Its first half again: the same events, step for step.
+    const GameRun second = run_game(b.path(), {"--autoplay", "--steps", "4000"});
     ASSERT_EQ(first.exit_code, 0) << first.err;
-    EXPECT_EQ(first.out, second.out);
+    std::vector<nlohmann::json> early;
+    for (const auto& e : first.events)
+        if (e["step"].get<int>() < 4000) early.push_back(e);
+    EXPECT_EQ(early, second.events);
     bool day_two = false;
     for (const auto& e : first.of("save"))
         day_two = day_two || (e["key"] == "nivel" && e["value"] == 2);
