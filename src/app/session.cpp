@@ -151,6 +151,7 @@ void Session::queue_back() {
 void Session::step(Canvas& canvas) {
     world_.step(canvas);
     ad_service_->draw(canvas);  // over everything the game drew
+    audio_.step();
     backend_.audio.step();
     ad_service_->step();
 }

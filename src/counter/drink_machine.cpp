@@ -1,12 +1,10 @@
 #include "counter/drink_machine.hpp"
 
 #include "counter/drink_pickup.hpp"
+#include "shell/sound_cues.hpp"
 #include "shell/waitress_trip.hpp"
 
 namespace quenbalo::game {
-namespace {
-constexpr int kHumCue = 4;
-}
 
 void DrinkMachine::create() {
     set_sprite("maquina_bebidas");
@@ -43,7 +41,7 @@ void DrinkMachine::arrive() {
 
 void DrinkMachine::tick() {
     if (drink_waiting(world())) return;
-    if (Entity* sound = world().first("sound")) sound->set_alarm(kHumCue, 1);
+    request_cue(world(), cue_maquina);
     if (++contador == kTicks) {
         contador = 0;
         x = origx;

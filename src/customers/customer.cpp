@@ -76,7 +76,7 @@ void Customer::arrive() {
     timeline_start(blink_timeline(), true);
     tween_fade(0, 1, 60, tween::Curve::QuintOut);
     set_alarm(2, world().random().range(60, 120));
-    request_cue(world(), im > 8 ? kCueHello : kCueHey, 1);
+    request_cue(world(), im > 8 ? cue_hello : cue_hey, 1);
 }
 
 void Customer::show_order() {
@@ -135,7 +135,7 @@ void Customer::leave() {
                        ": clientes_sentados=" + std::to_string(g.clientes_sentados));
     g.mesa[static_cast<std::size_t>(seat_)] = 0;
     erase_order(g, seat_);
-    if (!day_ended(world())) request_cue(world(), girl_look() ? kCueByeChica : kCueByeChico, 1);
+    if (!day_ended(world())) request_cue(world(), girl_look() ? cue_bye_chica : cue_bye_chico, 1);
     tween_fade(1, 0, 60, tween::Curve::Linear);
 }
 
@@ -165,7 +165,7 @@ void Customer::serve_correct() {
         show(world().first(icon), false);
     g.servido.fill(kEmptySlot);
     set_alarm(3, 45);
-    request_cue(world(), kCueThankyou, 1);
+    request_cue(world(), cue_thankyou, 1);
     const Seat& s = seat(seat_);
     world().create(s.note, s.note_x, s.note_y);
 }
@@ -173,7 +173,7 @@ void Customer::serve_correct() {
 void Customer::serve_wrong() {
     set_alarm(3, 1);
     world().create("cara_enfadada", x + 42, y - 100);
-    request_cue(world(), kCueSorry, 30);
+    request_cue(world(), cue_sorry, 30);
     const int penalty = -5 * world().random().range(1, 5);
     show_floating_points(world(), "puntos_subiendo", x, y - 30, penalty);
     if (const Entity* label = world().first("label_score"))

@@ -64,7 +64,7 @@ void Coin::step() {
             g.nuevos_puntos += kCoinDrinkExtra;
             worth = kNoteWorthWithDrink;
         }
-        request_cue(world(), kCueCoin, 1);
+        request_cue(world(), cue_coin_landing, 1);
         if (!world().exists("puntos_subiendo2"))
             show_floating_points(world(), "puntos_subiendo2", x, y - 20, worth);
     }

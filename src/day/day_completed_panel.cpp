@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "day/day_end.hpp"
 #include "day/depths.hpp"
@@ -37,7 +39,10 @@ void DayCompletedPanel::create() {
 
     GameState& g = gs();
     g.nivel += 1;
-    g.hscore += g.score;
+    // A hand-edited save may hold any sum: stop at an int's ends rather than wrap.
+    using Limits = std::numeric_limits<int>;
+    g.hscore = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{g.hscore} + g.score, Limits::min(), Limits::max()));
     game_over = false;
     if (g.nivel == kDays + 1) {
         game_over = true;

@@ -1,6 +1,6 @@
 #include "menu/pause_button.hpp"
 
-#include "menu/pause_cues.hpp"
+#include "shell/sound_cues.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -27,7 +27,7 @@ void PauseButton::tap(double /*x*/, double /*y*/) {
     w.deactivate_all();
     w.reactivate("sound");
     w.reactivate(panel);
-    request_cue(w, kCueStopMusic);
+    request_cue(w, cue_silence);
 }
 
 }  // namespace quenbalo::game

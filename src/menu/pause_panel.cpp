@@ -1,6 +1,6 @@
 #include "menu/pause_panel.hpp"
 
-#include "menu/pause_cues.hpp"
+#include "shell/sound_cues.hpp"
 
 namespace quenbalo::game {
 
@@ -13,7 +13,7 @@ void PausePanel::tap(double /*x*/, double /*y*/) {
     World& w = world();
     w.reactivate_all();
     gs().isPaused = false;
-    request_cue(w, kCueStartTune);
+    request_cue(w, cue_day_tune);
     w.destroy(handle());
 }
 

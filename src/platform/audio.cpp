@@ -4,17 +4,23 @@ namespace quenbalo {
 
 void Audio::start(std::string_view name, bool loop) {
     trace_.emit("sound", {{"action", loop ? "loop" : "play"}, {"name", name}});
-    if (const SoundInfo* s = sounds_.find(name)) device_.play(*s, loop);
+    if (const SoundInfo* s = sounds_.find(name)) {
+        clock_.play(*s, loop);
+        device_.play(*s, loop);
+    }
 }
 
 void Audio::stop(std::string_view name) {
     trace_.emit("sound", {{"action", "stop"}, {"name", name}});
-    if (const SoundInfo* s = sounds_.find(name)) device_.stop(*s);
+    if (const SoundInfo* s = sounds_.find(name)) {
+        clock_.stop(*s);
+        device_.stop(*s);
+    }
 }
 
 bool Audio::is_playing(std::string_view name) const {
     const SoundInfo* s = sounds_.find(name);
-    return s != nullptr && device_.is_playing(*s);
+    return s != nullptr && clock_.is_playing(*s);
 }
 
 }  // namespace quenbalo

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/sound_clock.hpp"
 #include "platform/sound_table.hpp"
 #include "platform/trace.hpp"
 
@@ -18,7 +19,9 @@ class AudioDevice {
 };
 
 // The sounds entities play, by name. Deciding whether sound is on is the game's
-// business; every call made here sounds and is traced.
+// business; every call made here sounds and is traced. Whether a sound is still
+// playing is counted in steps, not asked of the device, so that no answer the
+// game acts on depends on the real audio clock.
 class Audio {
   public:
     Audio(const SoundTable& sounds, AudioDevice& device, Trace& trace)
@@ -28,12 +31,14 @@ class Audio {
     void loop(std::string_view name) { start(name, true); }
     void stop(std::string_view name);
     bool is_playing(std::string_view name) const;
+    void step() { clock_.step(); }  // one game step of time has passed
 
   private:
     void start(std::string_view name, bool loop);
     const SoundTable& sounds_;
     AudioDevice& device_;
     Trace& trace_;
+    SoundClock clock_;
 };
 
 }  // namespace quenbalo

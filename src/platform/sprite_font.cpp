@@ -38,13 +38,14 @@ double SpriteFont::width(std::string_view text) const {
 void SpriteFont::draw(Canvas& canvas, double x, double y, std::string_view text, Colour colour,
                       double alpha) const {
     if (!valid()) return;
-    const SpriteInfo& info = sprites_->at(strip_);
+    // The strip's origin is the pen point of every glyph, as for any other picture: a font can
+    // reach above the point it is written at.
     lay_out(text, [&](int frame, double frame_left) {
         SpriteDraw d;
         d.sprite = strip_;
         d.frame = frame;
-        d.x = x + frame_left + info.origin_x;
-        d.y = y + info.origin_y;
+        d.x = x + frame_left;
+        d.y = y;
         d.alpha = alpha;
         d.blend = colour;
         canvas.sprite(d);

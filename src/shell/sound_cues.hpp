@@ -21,7 +21,7 @@ enum Cue : int {
 
 // Requests a cue; a repeated request restarts its countdown, cues never queue.
 // A room without the sound entity simply has no cues.
-inline void request_cue(World& world, int cue, int steps = 1) {
+inline void request_cue(const World& world, int cue, double steps = 1) {
     if (Entity* sound = world.first("sound")) sound->set_alarm(cue, steps);
 }
 

@@ -224,6 +224,44 @@ TEST_F(SpriteIndex, NumberFontHasAGlyphPerFrameFromSpaceToNine) {
     }
 }
 
+// The day's three plates stand at y 458 with their numbers written just below them, 22 or fewer
+// units above the bottom edge: the plates and the number glyphs (placed by the font's origin)
+// must still end inside the 480-unit field, and the longest number each shows (four digits, the
+// day two) must end on its plate. A glyph's drawn part reaches past its ink by about half the
+// runtime's 25-unit overlap on each side.
+TEST_F(SpriteIndex, BottomPlatesAndTheirNumbersEndInsideTheField) {
+    ASSERT_FALSE(index_.is_discarded());
+    constexpr double kShownY = 458, kFieldBottom = 480, kOverlap = 25;
+    const auto& font = sprites()["fuente2"];
+    const double glyph_below_pen = font["size"][1].get<double>() - font["origin"][1].get<double>();
+    const double glyph_above_pen = font["origin"][1].get<double>();
+    double widest_digit = 0;
+    for (char c = '0'; c <= '9'; ++c) {
+        const auto& g = font["glyphs"][c - ' '];
+        widest_digit = std::max(widest_digit, g[1].get<double>() - g[0].get<double>());
+    }
+    struct Label {
+        const char* name;
+        double number_dx, number_dy;
+        int digits;
+    };
+    for (const Label& l : {Label{"label_score", 42, -2, 4}, Label{"label_day", 51, -1, 2},
+                           Label{"label_goal", 73, 0, 4}}) {
+        SCOPED_TRACE(l.name);
+        ASSERT_TRUE(sprites().contains(l.name));
+        const auto& plate = sprites()[l.name];
+        const double top = kShownY - plate["origin"][1].get<double>();
+        const double bottom = top + plate["size"][1].get<double>();
+        EXPECT_LE(bottom, kFieldBottom);
+        EXPECT_LE(kShownY + l.number_dy + glyph_below_pen, kFieldBottom);
+        // The number stays on its plate rather than spilling over its top edge.
+        EXPECT_GE(kShownY + l.number_dy - glyph_above_pen, top);
+        const double right = plate["size"][0].get<double>() - plate["origin"][0].get<double>();
+        const double laid_out = l.digits * widest_digit - (l.digits - 1) * kOverlap;
+        EXPECT_LE(l.number_dx + laid_out - kOverlap / 2, right);
+    }
+}
+
 class RoomLayout : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { rooms_ = load("rooms.json"); }
@@ -285,6 +323,39 @@ TEST_F(RoomLayout, RestaurantKeepsTheFixedSpots) {
         const auto cover = find(room, "fade_out");
         ASSERT_TRUE(cover) << "room " << room;
         EXPECT_EQ(*cover, std::pair(0.0, 0.0));
+    }
+}
+
+// Seats 1 to 3 raise their bubbles and bars close to the top edge; the clock must not be hidden
+// behind any of them (nor they behind it) at any time of the day.
+TEST_F(RoomLayout, TheClockStandsClearOfEverySeatsBubbleAndBar) {
+    ASSERT_FALSE(rooms_.is_discarded());
+    const nlohmann::json index = load("sprites.json");
+    ASSERT_FALSE(index.is_discarded());
+    constexpr int kGame = 2;
+    struct Box {
+        double l, t, r, b;
+    };
+    auto box = [&](std::string_view kind, const char* picture) -> std::optional<Box> {
+        const auto at = find(kGame, kind);
+        if (!at || !index["sprites"].contains(picture)) return std::nullopt;
+        const auto& s = index["sprites"][picture];
+        const double l = at->first - s["origin"][0].get<double>();
+        const double t = at->second - s["origin"][1].get<double>();
+        return Box{l, t, l + s["size"][0].get<double>(), t + s["size"][1].get<double>()};
+    };
+    const auto clock = box("reloj", "reloj");
+    ASSERT_TRUE(clock);
+    for (int seat = 0; seat < 5; ++seat) {
+        for (const auto& [kind, picture] :
+             {std::pair{"bocadillo", "bocadillo"}, {"barra", "barra"}}) {
+            const std::string name = kind + std::to_string(seat);
+            const auto b = box(name, picture);
+            ASSERT_TRUE(b) << name;
+            const bool apart =
+                b->r <= clock->l || clock->r <= b->l || b->b <= clock->t || clock->b <= b->t;
+            EXPECT_TRUE(apart) << name << " overlaps the clock";
+        }
     }
 }
 

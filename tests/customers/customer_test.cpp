@@ -31,7 +31,7 @@ TEST(CustomerSeat, ArrivesGreetsAndShowsItsOrderIconByIcon) {
     EXPECT_EQ(c->xscale, f["scalex"].get<int>());
     EXPECT_LT(c->alpha, 1);
     w.run();
-    EXPECT_TRUE(w.log.cue_at(im > 8 ? game::kCueHello : game::kCueHey, arrived + 1));
+    EXPECT_TRUE(w.log.cue_at(im > 8 ? game::cue_hello : game::cue_hey, arrived + 1));
 
     w.run_until([&] { return w.get("bocadillo2")->visible; }, 200);
     const std::int64_t shown = w.world->now() - 1;
@@ -91,7 +91,7 @@ TEST(CustomerSeat, PatienceRunsOutWithTheBarOnItsLastFrame) {
               std::string::npos);
     w.run();
     c->dump_fields(f);
-    EXPECT_EQ(w.log.cue_count(f["im"].get<int>() >= 9 ? game::kCueByeChica : game::kCueByeChico),
+    EXPECT_EQ(w.log.cue_count(f["im"].get<int>() >= 9 ? game::cue_bye_chica : game::cue_bye_chico),
               1);
     w.run(59);
     EXPECT_EQ(c->alpha, 0);
@@ -125,7 +125,7 @@ TEST(CustomerSeat, FarewellIsSilentOnceTheDayHasEnded) {
         w.world->create(panel, 0, 0);
         w.get("cliente0")->set_alarm(3, 1);
         w.run(3);
-        EXPECT_EQ(w.log.cue_count(game::kCueByeChica) + w.log.cue_count(game::kCueByeChico), 0)
+        EXPECT_EQ(w.log.cue_count(game::cue_bye_chica) + w.log.cue_count(game::cue_bye_chico), 0)
             << panel;
         w.run(60);
         EXPECT_EQ(w.get("cliente0")->alpha, 0) << panel;

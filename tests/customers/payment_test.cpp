@@ -102,7 +102,7 @@ TEST(Payment, CoinsLandingUnderTheDayFailedPanelPayNothing) {
     watch.follow(w);
     EXPECT_EQ(watch.flights.size(), 6u);
     EXPECT_EQ(w.state().nuevos_puntos, 0);
-    EXPECT_EQ(w.log.cue_count(game::kCueCoin), 0);
+    EXPECT_EQ(w.log.cue_count(game::cue_coin_landing), 0);
     EXPECT_FALSE(w.world->exists("puntos_subiendo2"));
 }
 

@@ -41,7 +41,7 @@ TEST(Serve, CorrectServeLeavesANoteThatPaysThroughSixCoins) {
         EXPECT_EQ(w.get("dinero2")->y, 189);
         EXPECT_EQ(w.state().coca[2], c.worth == 210 ? 1 : 0);
         w.run();
-        EXPECT_TRUE(w.log.cue_at(game::kCueThankyou, served + 1));
+        EXPECT_TRUE(w.log.cue_at(game::cue_thankyou, served + 1));
 
         w.run_until([&] { return !w.get("bocadillo2")->visible; }, 100);
         EXPECT_EQ(w.world->now() - 1 - served, 45) << "she leaves 45 steps after the serve";
@@ -61,7 +61,7 @@ TEST(Serve, CorrectServeLeavesANoteThatPaysThroughSixCoins) {
         EXPECT_GE(w.world->now() - 1 - tapped, 80);
         EXPECT_LE(w.world->now() - 1 - tapped, 84);
         w.run();
-        EXPECT_EQ(w.log.cue_count(game::kCueCoin), 6);
+        EXPECT_EQ(w.log.cue_count(game::cue_coin_landing), 6);
         w.run(200);
         EXPECT_EQ(w.state().nuevos_puntos, c.worth) << "nothing more is paid";
     }
@@ -95,7 +95,7 @@ TEST(Serve, WrongServeCostsPointsFlooredAtZeroAndKeepsTheTray) {
         EXPECT_FALSE(w.get("bocadillo3")->visible) << "she leaves on the next step";
         EXPECT_EQ(w.state().clientes_sentados, 0);
         w.run(30);
-        EXPECT_TRUE(w.log.cue_at(game::kCueSorry, served + 30));
+        EXPECT_TRUE(w.log.cue_at(game::cue_sorry, served + 30));
         EXPECT_NE(w.get("cara_enfadada"), nullptr);
         w.run(30);
         EXPECT_EQ(w.get("cara_enfadada"), nullptr) << "the face is gone after 60 steps";

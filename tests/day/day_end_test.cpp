@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
+#include <tuple>
 
 #include "day/day_completed_panel.hpp"
 #include "day/day_world.hpp"
@@ -107,6 +109,18 @@ TEST(DayCompletedTest, NextRoomByTheNewDay) {
         run_to_next_room(d);
         EXPECT_EQ(d.world->room_number(), c.room) << "day " << c.day;
         EXPECT_EQ(d.saves().size(), 2u);
+    }
+}
+
+TEST(DayCompletedTest, TheRunScoreStopsAtTheEndsOfAnInt) {
+    const int top = std::numeric_limits<int>::max(), bottom = std::numeric_limits<int>::min();
+    for (const auto& [stored, score, sum] :
+         {std::tuple{top - 5, 1300, top}, {bottom + 5, -1300, bottom}, {100, -40, 60}}) {
+        DayWorld d(3);
+        d.state().hscore = stored;
+        d.state().score = score;
+        end_day(d, true);
+        EXPECT_EQ(d.state().hscore, sum) << stored << " + " << score;
     }
 }
 

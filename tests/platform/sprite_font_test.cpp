@@ -51,11 +51,12 @@ TEST(SpriteFontTest, ProportionalGlyphsWithNegativeSeparation) {
     EXPECT_EQ(canvas.drawn[0].frame, '-' - 32);
     EXPECT_EQ(canvas.drawn[1].frame, '1' - 32);
     EXPECT_EQ(canvas.drawn[2].frame, '0' - 32);
-    // Each glyph's drawn part starts where the last one ended, less 25; origins are honoured.
-    EXPECT_DOUBLE_EQ(canvas.drawn[0].x, 100 - 5 + 3);
-    EXPECT_DOUBLE_EQ(canvas.drawn[1].x, 100 + 40 - 25 - 5 + 3);
-    EXPECT_DOUBLE_EQ(canvas.drawn[2].x, 100 + 40 - 25 + 20 - 25 - 5 + 3);
-    EXPECT_DOUBLE_EQ(canvas.drawn[0].y, 204);
+    // Each glyph's drawn part starts where the last one ended, less 25; the strip's origin
+    // (3, 4) sits on the pen, so the frames' top-left corners land at (... - 3, 196).
+    EXPECT_DOUBLE_EQ(canvas.drawn[0].x, 100 - 5);
+    EXPECT_DOUBLE_EQ(canvas.drawn[1].x, 100 + 40 - 25 - 5);
+    EXPECT_DOUBLE_EQ(canvas.drawn[2].x, 100 + 40 - 25 + 20 - 25 - 5);
+    EXPECT_DOUBLE_EQ(canvas.drawn[0].y, 200);
     EXPECT_DOUBLE_EQ(canvas.drawn[0].alpha, 0.5);
     EXPECT_EQ(canvas.drawn[0].blend, 0xFFFFFFu);
 }

@@ -21,6 +21,14 @@ PEAK_DB = {"voice": -1.0, "effect": -1.0, "music": -3.0}
 # this RMS they are turned down so the set sounds even.
 MAX_RMS_DB = -14.0
 
+# Sounds heard for seconds on end sit lower still: the drink machine restarts for the whole
+# brew (nearly six seconds) and would drown the customers at the one-shots' level.
+RMS_DB = {"maquina": -21.0}
+
+
+def max_rms_db(name):
+    return RMS_DB.get(name, MAX_RMS_DB)
+
 
 def group(name):
     if name in VOICES:

@@ -22,6 +22,7 @@ struct HeadlessServices {
     Services services() { return {trace, log, audio, save, random, ads, rating, switches}; }
     // Time passes for the services that keep it, as a runner does after each step.
     void step() {
+        audio.step();
         device.step();
         ad_service.step();
     }

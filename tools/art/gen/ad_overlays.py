@@ -30,8 +30,9 @@ def ad_consent_form():
              "for this run of the demonstration only."]
     for i, s in enumerate(lines):
         p.append(text(427, 218 + 28 * i, s, 19, fill=PLUM, stroke=None, weight="normal"))
-    p.append(button(REFUSE, "Do not consent", CHROME, CHROME_D, ink=PLUM))
-    p.append(button(CONSENT, "Consent", MINT, MINT_D))
+    # One size for both answers, small enough that the longer one keeps a margin in its button.
+    p.append(button(REFUSE, "Do not consent", CHROME, CHROME_D, size=19, ink=PLUM))
+    p.append(button(CONSENT, "Consent", MINT, MINT_D, size=19))
     p.append(text(427, 458, "demonstration ad service", 15, fill=CREAM, stroke=None,
                   weight="normal"))
     return doc(W, H, "".join(p))

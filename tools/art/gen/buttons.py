@@ -2,6 +2,7 @@
 import math
 
 from svgkit import *  # noqa: F401,F403
+import font
 
 PLUM = "#5b4a5e"
 
@@ -82,17 +83,21 @@ def play_icon(x, y, s):
 
 def day_selector():
     """The menu's day plate: caption on top, a well below-left where the game writes the day."""
-    w, h = 124, 98
-    # Entity at (40, 10) in this picture; its number's top-left lands at (30, 60).
+    w, h = 124, 90
+    # Entity at (40, 10) in this picture; its number's pen point lands at (30, 60).
+    ink_top, ink_bottom = 60 + font.INK_TOP, 60 + font.INK_BOTTOM
     p = [rect(1.5, 1.5, w - 3, h - 5, SKY_D, r=18),
          rect(4.5, 3.5, w - 9, h - 13, SKY, r=15, stroke=None),
          rect(14, 8, w - 28, 4, WHITE, r=2, stroke=None, extra='opacity="0.6"'),
          rect(1.5, 1.5, w - 3, h - 5, "none", r=18)]
-    p.append(shadow_text(52, 42, "DAY", 24))
-    p.append(rect(18, 52, 66, 36, PLUM, r=10, sw=2.5))
-    p.append(rect(22, 55, 58, 3, "#7a6a7d", r=1.5, stroke=None))
-    p.append(circle(102, 70, 13, SUN, sw=2.5))
-    p.append(poly([(98, 63), (108, 70), (98, 77)], WHITE, sw=2))
+    p.append(shadow_text(52, 36, "DAY", 22))
+    # The first digit's ink starts HALO past the pen point (30).
+    well_l = 30 + font.HALO - 8
+    p.append(rect(well_l, ink_top - 4, 86 - well_l, ink_bottom - ink_top + 8, PLUM, r=10, sw=2.5))
+    p.append(rect(well_l + 4, ink_top - 1, 78 - well_l, 3, "#7a6a7d", r=1.5, stroke=None))
+    mid = (ink_top + ink_bottom) / 2
+    p.append(circle(102, mid, 13, SUN, sw=2.5))
+    p.append(poly([(98, mid - 7), (108, mid), (98, mid + 7)], WHITE, sw=2))
     return doc(w, h, "".join(p))
 
 
@@ -107,8 +112,8 @@ def sprites():
         # origins keep the pictures clear of it.
         dict(name="cerrar_cartel_comprar", group="ui", size=[54, 54], origin=[44, 22], shape="ellipse",
              frames=[round_button(54, RED, RED_D, cross_icon(1.0))]),
-        dict(name="ok_cartel_comprar", group="ui", size=[92, 58], origin=[66, 30], shape="rect",
-             frames=[pill_button(92, 58, MINT, MINT_D, "OK", 28)]),
+        dict(name="ok_cartel_comprar", group="ui", size=[92, 50], origin=[66, 27], shape="rect",
+             frames=[pill_button(92, 50, MINT, MINT_D, "OK", 26)]),
         dict(name="btn_play", group="ui", size=[220, 100], origin=[110, 50], shape="rect",
              frames=[pill_button(220, 100, SUN, SUN_D, "PLAY", 44, icon=play_icon(50, 47, 1.4),
                                  label_dx=14)]),
@@ -118,7 +123,7 @@ def sprites():
              frames=[round_button(84, MINT, MINT_D, group(trophy_icon(), "scale(1.3)"))]),
         dict(name="btn_leaderboard", group="ui", size=[84, 84], origin=[42, 42], shape="ellipse",
              frames=[round_button(84, "#a77be3", "#7e55bd", group(podium_icon(), "scale(1.3)"))]),
-        dict(name="cambiar_dia_desde_menu", group="ui", size=[124, 98], origin=[40, 10], shape="rect",
+        dict(name="cambiar_dia_desde_menu", group="ui", size=[124, 90], origin=[40, 10], shape="rect",
              frames=[day_selector()]),
         dict(name="btn_menu2", group="ui", size=[76, 76], origin=[38, 38], shape="ellipse",
              frames=[round_button(76, RED, RED_D, group(house_icon(), "scale(1.2)"))]),

@@ -16,12 +16,17 @@ import pngio  # noqa: E402
 
 FIRST, LAST = 32, 57
 SEP = -25
-GAP = 2.5                       # between the solid outlines of neighbouring glyphs
-HALO = (GAP - SEP) / 2          # 13.75 units each side of the solid ink
-FW, FH = 72, 34
-SIZE = 26
-BASELINE = 22.5
+GAP = -1.0                      # the outlines of neighbouring glyphs just overlap
+HALO = (GAP - SEP) / 2          # 12 units each side of the solid ink
+FW, FH = 72, 32
+SIZE = 24
+BASELINE = 21.6
 SPACE_ADVANCE = 10
+# The pen point sits this far down the glyph, so a number written near the bottom edge of the
+# field (the day's labels) still shows whole; INK_TOP..INK_BOTTOM is where the digits' outlines
+# fall relative to the pen point.
+ORIGIN_Y = 11
+INK_TOP, INK_BOTTOM = -10, 15
 
 
 def _ink(ch, dx=0.0):
@@ -70,5 +75,5 @@ def glyph(code):
 
 def sprites():
     frames = [glyph(c) for c in range(FIRST, LAST + 1)]
-    return [dict(name="fuente2", group="ui", size=[FW, FH], origin=[0, 0], shape="none",
+    return [dict(name="fuente2", group="ui", size=[FW, FH], origin=[0, ORIGIN_Y], shape="none",
                  frames=frames, font=True)]

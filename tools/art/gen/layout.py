@@ -24,12 +24,14 @@ BASURA = (822, 404)
 # The top-left column: phone, then the music button, then the machine's SODA sign (from y 147),
 # each with its own tap box and a margin from the screen edge.
 TELEFONO = (40, 36)
-RELOJ = (427, 34)      # centred over the day banner
+# On the window post between seats 1 and 2, in the gap their bubbles and bars leave.
+RELOJ = (386, 31)
 # Clear of the right edge (rounded corners, camera cut-outs) and above seat 4's bubble.
 BTN_PAUSA = (814, 34)
 BTN_MUSICA = (40, 108)
 LABEL_Y = 458
-LABEL_DAY_X, LABEL_SCORE_X, LABEL_GOAL_X = 150, 450, 648
+# The score label bounces about its own point when coins land: that point is its plate's centre.
+LABEL_DAY_X, LABEL_SCORE_X, LABEL_GOAL_X = 150, 488, 666
 CARTEL_DAY_Y = 112
 
 # Seat pieces (the character artist's pictures: customer origin at the bottom centre, bubble origin

@@ -4,6 +4,7 @@ import random
 
 from svgkit import *  # noqa: F401,F403
 from banners import hint_hand, ribbon, trophy
+import labels
 
 PLUM = "#5b4a5e"
 BUY = [(128, 96), (320, 96), (512, 96), (688, 96), (128, 224), (320, 224), (512, 224), (688, 224),
@@ -11,9 +12,11 @@ BUY = [(128, 96), (320, 96), (512, 96), (688, 96), (128, 224), (320, 224), (512,
 
 
 def cartel_comprar():
-    """The phone-ordering sheet, 820 x 460, centred on the room; slots sit under the buy buttons."""
-    w, h = 820, 460
-    ox, oy = 427 - w / 2, 240 - h / 2          # room position of this picture's top-left
+    """The phone-ordering sheet, 820 wide, from y 10 down over the day's plates; slots sit under the
+    buy buttons. The day and goal labels keep writing their numbers while it is open, so the sheet
+    repeats their plates where they stand and hides the score plate, whose number it replaces."""
+    w, h = 820, 474
+    ox, oy = 427 - w / 2, 10                   # room position of this picture's top-left
     p = [rect(4, 8, w - 6, h - 10, OUT, r=26, stroke=None, extra='opacity="0.3"'),
          rect(1.5, 1.5, w - 3, h - 6, "#fffaf0", r=24),
          rect(1.5, 1.5, w - 3, 40, RED, r=20, stroke=None),
@@ -38,6 +41,9 @@ def cartel_comprar():
         p.append(group(rect(-13, -4, 26, 22, CREAM_D, r=5, stroke=None)
                        + path("M-8,-4 v-6 a8,8 0 0 1 16,0 v6", "none", stroke=CREAM_D, sw=4.5)
                        + circle(0, 6, 3, CREAM, stroke=None), f"translate({x},{y - 2})"))
+    for name in ("label_day", "label_goal"):
+        body, left, top = labels.bottom_plate(name)
+        p.append(group(body, f"translate({left - ox},{top - oy})"))
     return doc(w, h, "".join(p))
 
 
@@ -61,7 +67,8 @@ def cartel_pausa():
     p.append(circle(cx, cy, 44, "#ffd866", stroke=None))
     p.append(poly([(cx - 14, cy - 24), (cx + 26, cy + 2), (cx - 14, cy + 28)], WHITE, sw=3.5))
     p.append(text(cx + 14, cy + 96, "tap to continue", 26, fill=PLUM, stroke=None))
-    p.append(hint_hand(cx - 120, cy + 80, 1.0))
+    # The finger stands clear of the hint's first letter.
+    p.append(hint_hand(cx + 14 - text_width("tap to continue", 26) / 2 - 26, cy + 80, 1.0))
     return doc(w, h, "".join(p))
 
 
@@ -107,7 +114,7 @@ def cartel_game_completed():
 
 def sprites():
     return [
-        dict(name="cartel_comprar", group="ui", size=[820, 460], origin=[410, 230], shape="rect",
+        dict(name="cartel_comprar", group="ui", size=[820, 474], origin=[410, 230], shape="rect",
              frames=[cartel_comprar()]),
         dict(name="cartel_pausa", group="ui", size=[854, 480], origin=[427, 240], shape="rect",
              frames=[cartel_pausa()]),

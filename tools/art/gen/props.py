@@ -119,6 +119,9 @@ def telefono():
     return doc(PHONE_W, PHONE_H, group("".join(p), f"scale({PHONE_SCALE})"))
 
 
+CLOCK = 54
+
+
 def reloj():
     s = 58
     c = s / 2
@@ -131,7 +134,8 @@ def reloj():
                       c + 18 * math.sin(a), stroke=OUT, sw=2 if i % 3 else 2.6))
     p.append(path(f"M{c - 14},{c - 12} Q{c - 10},{c - 18} {c - 3},{c - 19}", "none", stroke=WHITE, sw=2.5,
                   extra='opacity="0.8"'))
-    return doc(s, s, "".join(p))
+    # Drawn at 58 and shown at CLOCK, so it fits between the bubbles of seats 1 and 2.
+    return doc(CLOCK, CLOCK, group("".join(p), f"scale({CLOCK / s})"))
 
 
 def aguja():
@@ -153,7 +157,7 @@ def sprites():
         dict(name="telefono", group="scene", size=[PHONE_W, PHONE_H],
              origin=[PHONE_W // 2, PHONE_H // 2], shape="rect",
              frames=[telefono()]),
-        dict(name="reloj", group="scene", size=[58, 58], origin=[29, 29], shape="none",
+        dict(name="reloj", group="scene", size=[CLOCK, CLOCK], origin=[CLOCK // 2, CLOCK // 2], shape="none",
              frames=[reloj()]),
         dict(name="aguja_reloj", group="scene", size=[12, 32], origin=[6, 24], shape="none",
              frames=[aguja()]),
