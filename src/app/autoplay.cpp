@@ -21,6 +21,8 @@ constexpr int kGlance = 2;
 // A tap that starts a covered room change is not repeated: a second one would
 // start the cover's countdown again.
 constexpr int kRoomChange = 120;
+// How long it looks at the final screen before tapping on.
+constexpr int kSavour = 240;
 // Panels and buttons that need a moment before they listen are tried this often.
 constexpr int kRetry = 15;
 // A customer with less patience left than this is not worth walking to.
@@ -136,7 +138,11 @@ std::optional<AutoPlayer::Input> AutoPlayer::decide(const Json& state, std::stri
     if (room == "room_final") {
         const Json* panel = get("cartel_game_completed");
         if (panel == nullptr || panel->at("xscale").get<double>() < 1) return std::nullopt;
-        saw_final_ = true;
+        if (!saw_final_) {  // the run is won: a moment to enjoy it first
+            saw_final_ = true;
+            wait_ = kSavour;
+            return std::nullopt;
+        }
         return centre(get("final_chica_saltando"), kRoomChange);
     }
     if (room == "room_game") return play_day(state.at("gamestate"), all, list);
