@@ -26,6 +26,8 @@ struct Options {
     // Which ad service runs: the offline one players get, or the demonstration.
     enum class AdsMode { Offline, Demo };
     AdsMode ads = AdsMode::Offline;
+    // The game plays itself (headless or in the window): the autoplay player taps.
+    bool autoplay = false;
     bool help = false;
     // Not an option: set when dumps go to standard output without a trace.
     bool dumps_only = false;

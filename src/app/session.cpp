@@ -66,6 +66,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
              Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device},
              options.seed.value_or(0x5eed) ^ 0x9e3779b97f4a7c15ULL),
       script_(std::move(script)) {
+    if (options.autoplay) autoplay_.emplace();
     trace_.attach(options.dumps_only ? nullptr : trace_out);
     dumps_.attach(trace_out);
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
@@ -124,6 +125,16 @@ std::optional<std::string> Session::feed_script() {
             case InputEvent::Type::Resume:
                 world_.post_async(resume_message());
                 break;
+        }
+    }
+    if (autoplay_ && autoplay_->looks()) {
+        // It sees what the last step left, as a person sees the screen.
+        if (const auto in = autoplay_->next(world_.dump(), world_.room_name())) {
+            if (in->type == AutoPlayer::Input::Type::Back) {
+                queue_back();
+            } else {
+                queue_tap(in->x, in->y);
+            }
         }
     }
     return std::nullopt;

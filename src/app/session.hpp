@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
 #include "platform/ad_service.hpp"
@@ -48,6 +49,7 @@ class Session {
     bool finished() const;
 
     World& world() { return world_; }
+    const AutoPlayer* autoplay() const { return autoplay_ ? &*autoplay_ : nullptr; }
     Trace& trace() { return trace_; }
 
   private:
@@ -73,6 +75,7 @@ class Session {
     std::vector<InputEvent> script_;
     std::size_t next_event_ = 0;
     std::optional<std::string> input_error_;
+    std::optional<AutoPlayer> autoplay_;  // with --autoplay
     // QUENBALO_WARP=STEP:ROOM, a developer's shortcut for screenshots: go straight
     // to a room at a step, as if the game had gone there itself.
     std::optional<std::pair<std::int64_t, int>> warp_;

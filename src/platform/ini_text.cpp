@@ -96,8 +96,11 @@ IniText IniText::parse(std::string_view text) {
             continue;
         }
         meaning = true;
-        std::string value(unquote(trim(std::string_view(line).substr(eq + 1))));
-        current->lines.push_back(std::string(key) + '=' + value);
+        // The line keeps the value as written, quotes and all, so that a rewrite
+        // reads back the same: a quoted value that holds quotes is not peeled again.
+        const std::string_view written = trim(std::string_view(line).substr(eq + 1));
+        std::string value(unquote(written));
+        current->lines.push_back(std::string(key) + '=' + std::string(written));
         ini.index_.insert_or_assign(
             index_key(current->name, key),
             Where{ini.sections_.size() - 1, current->lines.size() - 1, std::move(value)});
@@ -113,6 +116,10 @@ std::string IniText::serialize() const {
         for (const auto& line : s.lines)
             out += line + '\n';
     }
+    // A first line that itself starts with a byte-order mark keeps it only
+    // behind another, which the reader takes off; else the rewrite would say
+    // something else.
+    if (out.starts_with(kByteOrderMark)) out.insert(0, kByteOrderMark);
     return out;
 }
 

@@ -71,6 +71,12 @@ class World {
     Entity* first(std::string_view kind) const;
     std::vector<Entity*> all(std::string_view kind) const;  // in creation order
     std::size_t count() const;
+    // Every entity there is, in creation order (a checker's view; no changes).
+    template <class F>
+    void each(F&& f) const {
+        for (const Handle& h : order_)
+            if (const Entity* e = resolve(h)) f(*e);
+    }
     void set_alarm(Handle h, int n, double steps);  // no-op for a gone entity
     std::int64_t id_of(Handle h) const;             // 0 for none or gone
 
