@@ -15,6 +15,9 @@ inline constexpr SpriteId kNoSprite = -1;
 
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
+
+    double centre_x() const { return (left + right) / 2; }
+    double centre_y() const { return (top + bottom) / 2; }
 };
 
 enum class ShapeType { None, Rect, Ellipse };

@@ -254,8 +254,7 @@ void World::dispatch(const QueuedTap& tap) {
             return;
         }
         const auto box = target->bbox();
-        at = box ? Point{(box->left + box->right) / 2, (box->top + box->bottom) / 2}
-                 : Point{target->x, target->y};
+        at = box ? Point{box->centre_x(), box->centre_y()} : Point{target->x, target->y};
     }
     pointer_ = at;
     // Who is under the point is settled before anyone answers: an earlier

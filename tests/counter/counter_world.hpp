@@ -50,7 +50,7 @@ class CounterWorld {
     void tap(const std::string& kind) {
         const auto box = at(kind).bbox();
         ASSERT_TRUE(box.has_value()) << kind;
-        g.world->queue_tap((box->left + box->right) / 2, (box->top + box->bottom) / 2);
+        g.world->queue_tap(box->centre_x(), box->centre_y());
         g.run();
     }
     void tap_at(double x, double y) {

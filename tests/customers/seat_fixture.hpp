@@ -135,7 +135,7 @@ class SeatWorld : public GameWorld {
     void tap(const std::string& kind) {
         const auto box = get(kind)->bbox();
         ASSERT_TRUE(box.has_value()) << kind;
-        world->queue_tap((box->left + box->right) / 2, (box->top + box->bottom) / 2);
+        world->queue_tap(box->centre_x(), box->centre_y());
         run();
     }
     // Runs until the pending arrival at `kind` has come.

@@ -30,7 +30,7 @@ bool has(const std::vector<std::string>& v, const std::string& s) {
 
 void tap_centre(GameWorld& g, const char* kind) {
     const Box box = *g.world->first(kind)->bbox();
-    g.world->queue_tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+    g.world->queue_tap(box.centre_x(), box.centre_y());
 }
 
 TEST(FinalScreenTest, PanelWaitsSpringsInThenApplauseThenBreathing) {

@@ -119,7 +119,7 @@ TEST(MainMenuTest, DaySelectorWrapsAndTakesTheGoalOfTheNewDay) {
         const Entity* selector = g.world->first("cambiar_dia_desde_menu");
         ASSERT_NE(selector, nullptr);
         const Box box = *selector->bbox();
-        g.world->queue_tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+        g.world->queue_tap(box.centre_x(), box.centre_y());
         g.run();
         EXPECT_EQ(g.state().nivel, c.to) << c.from;
         EXPECT_EQ(g.state().lgoal, c.goal) << c.from;

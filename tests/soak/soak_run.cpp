@@ -153,7 +153,7 @@ class Tapper {
             const Entity* pause = s.world().first("btn_pausa");
             if (pause == nullptr || !pause->bbox()) return false;
             const auto box = *pause->bbox();
-            s.queue_tap((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+            s.queue_tap(box.centre_x(), box.centre_y());
         } else if (r < 0.2615) {
             // In the menu Back ends the game, and with it the run; the autoplay
             // player leaves that way at the end of its runs.

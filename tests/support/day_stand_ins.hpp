@@ -65,8 +65,7 @@ inline void queue_tap_on(World& world, std::string_view kind) {
         return;
     }
     const auto box = e->bbox();
-    world.queue_tap(box ? (box->left + box->right) / 2 : e->x,
-                    box ? (box->top + box->bottom) / 2 : e->y);
+    world.queue_tap(box ? box->centre_x() : e->x, box ? box->centre_y() : e->y);
 }
 
 // The names of the sounds the trace shows played, from trace text offset `from`.
