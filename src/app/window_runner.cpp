@@ -47,12 +47,31 @@ std::int64_t now_ns() {
         .count();
 }
 
+// The art for the drawable's size; QUENBALO_ART_SCALE picks one by hand.
+int art_scale(const SpriteTable& sprites, SDL_Renderer* renderer) {
+    const auto& scales = sprites.scales();
+    if (scales.empty()) return static_cast<int>(sprites.pixels_per_unit());
+#ifdef __EMSCRIPTEN__
+    (void)renderer;
+    return scales.front();  // the page ships the smallest art only (cmake/web.cmake)
+#else
+    if (const char* env = std::getenv("QUENBALO_ART_SCALE"); env != nullptr) {
+        const int asked = std::atoi(env);
+        if (std::find(scales.begin(), scales.end(), asked) != scales.end()) return asked;
+    }
+    int w = kRoomWidth, h = kRoomHeight;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return choose_art_scale(scales, std::min(static_cast<double>(w) / kRoomWidth,
+                                             static_cast<double>(h) / kRoomHeight));
+#endif
+}
+
 // The game running in the window: input in, steps at a fixed rate, frames out.
 class WindowLoop {
   public:
     WindowLoop(SdlWindow& window, SdlCanvas& canvas, AssetLoading& loading, Session& session,
                SdlAudio* mixer, std::optional<ScreenshotRequest> shot_at,
-               std::filesystem::path save_dir, int art_ppu, std::ostream& err)
+               std::filesystem::path save_dir, const SpriteTable& sprites, std::ostream& err)
         : window_(window),
           canvas_(canvas),
           loading_(loading),
@@ -60,7 +79,7 @@ class WindowLoop {
           mixer_(mixer),
           shot_at_(std::move(shot_at)),
           save_dir_(std::move(save_dir)),
-          art_ppu_(art_ppu),
+          sprites_(sprites),
           err_(err) {}
 
     // For dialogs that block the loop.
@@ -103,6 +122,7 @@ class WindowLoop {
         std::optional<std::clock_t> cpu_loaded;
         int presented_loaded = 0;
         std::size_t sprites = 0;
+        std::size_t painted = 0;
         double blended = 0;
         while (presented < frames) {
             if (!poll()) break;
@@ -121,6 +141,7 @@ class WindowLoop {
             if (cpu_loaded) {
                 ++presented_loaded;
                 sprites += canvas_.sprite_count();
+                painted += canvas_.painted_sprites();
                 blended += canvas_.blended_area();
             } else if (loading_.all_in()) {
                 cpu_loaded = std::clock();
@@ -143,7 +164,10 @@ class WindowLoop {
             << '\n'
             << "blended_area_per_frame="
             << (presented_loaded > 0 ? blended / presented_loaded : 0.0) << '\n'
-            << "art_scale=" << art_ppu_ << '\n';
+            << "art_scale=" << loading_.pictures().scale() << '\n'
+            << "painted_sprites_per_frame="
+            << (presented_loaded > 0 ? static_cast<double>(painted) / presented_loaded : 0.0)
+            << '\n';
         return 0;
     }
 
@@ -232,6 +256,8 @@ class WindowLoop {
             if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
                 event.type == SDL_RENDER_DEVICE_RESET)
                 canvas_.invalidate();  // the window may have lost what it showed
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                loading_.pictures().rescale(art_scale(sprites_, window_.renderer()));
             const WindowInput input = read_event(event);
             switch (input.type) {
                 case WindowInput::Type::Quit:
@@ -326,7 +352,7 @@ class WindowLoop {
         canvas_.invalidate();
         return save_screenshot(
             window_.renderer(), [this](float ppu) { canvas_.paint(window_.renderer(), ppu); }, file,
-            art_ppu_);
+            loading_.pictures().scale());
     }
 
     void screenshot_on_request() {
@@ -347,7 +373,7 @@ class WindowLoop {
     SdlAudio* mixer_;  // null when the game runs silent
     std::optional<ScreenshotRequest> shot_at_;
     std::filesystem::path save_dir_;
-    int art_ppu_;
+    const SpriteTable& sprites_;
     std::ostream& err_;
     FixedStepClock clock_{kStepsPerSecond, kMostStepsPerFrame};
     Lifecycle lifecycle_;
@@ -361,25 +387,6 @@ class WindowLoop {
                     },
                     [this] { return lifecycle_.paused(); }}};
 };
-
-// The art for the drawable's size; QUENBALO_ART_SCALE picks one by hand.
-int art_scale(const SpriteTable& sprites, SDL_Renderer* renderer) {
-    const auto& scales = sprites.scales();
-    if (scales.empty()) return static_cast<int>(sprites.pixels_per_unit());
-#ifdef __EMSCRIPTEN__
-    (void)renderer;
-    return scales.front();  // the page ships the smallest art only (cmake/web.cmake)
-#else
-    if (const char* env = std::getenv("QUENBALO_ART_SCALE"); env != nullptr) {
-        const int asked = std::atoi(env);
-        if (std::find(scales.begin(), scales.end(), asked) != scales.end()) return asked;
-    }
-    int w = kRoomWidth, h = kRoomHeight;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
-    return choose_art_scale(scales, std::min(static_cast<double>(w) / kRoomWidth,
-                                             static_cast<double>(h) / kRoomHeight));
-#endif
-}
 
 }  // namespace
 
@@ -405,7 +412,8 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     // The first frame needs the boot picture only; the rest loads behind it.
     AssetLoading::keep_big_blocks_apart();
     const int scale = art_scale(assets.sprites, window->renderer());
-    SheetLoading pictures(assets.sprites, assets.dir, scale);
+    // Only the demo ad service draws its pictures.
+    SheetLoading pictures(assets.sprites, assets.dir, scale, options.ads == Options::AdsMode::Demo);
     pictures.keep_picture_of(assets.sprites.find(kIconSprite));
     SdlAudio::Opened mixer = SdlAudio::open();
 #ifdef __EMSCRIPTEN__
@@ -441,7 +449,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     SdlCanvas canvas(assets.sprites, pictures.sheets());
     window->show();
     WindowLoop loop(*window, canvas, loading, **session, mixer.audio.get(), std::move(shot_at),
-                    options.save_dir ? *options.save_dir : default_save_dir(), scale, err);
+                    options.save_dir ? *options.save_dir : default_save_dir(), assets.sprites, err);
     rating.set_hold(&loop.hold());
     loop.take_icon();
 #ifdef __EMSCRIPTEN__

@@ -101,7 +101,7 @@ Result<SpriteTable> SpriteTable::parse(std::string_view json_text, const std::st
             if (!sh.is_object() || !sh.contains("file") || !sh["file"].is_string())
                 return Result<SpriteTable>::failure(source + ": a sheet without a \"file\"");
             SheetInfo info{sh["file"].get<std::string>(), sh.value("opaque", false),
-                           sh.value("first", false)};
+                           sh.value("first", false), sh.value("on_request", false)};
             if (sh.contains("size") && is_number_pair(sh["size"])) {
                 info.width = sh["size"][0].get<double>();
                 info.height = sh["size"][1].get<double>();

@@ -40,6 +40,7 @@ struct SheetInfo {
     std::string file;              // as the sprites name it; see SpriteTable::file_at_scale
     bool opaque = false;           // every pixel opaque, so it can be drawn without blending
     bool first = false;            // needed by the first frame, so it loads before the rest
+    bool on_request = false;       // only some runs draw it; it loads only when asked for
     double width = 0, height = 0;  // room units; 0 when the index does not say
 };
 

@@ -8,10 +8,10 @@ namespace quenbalo::sdl {
 
 std::optional<std::string> AssetLoading::poll(SDL_Renderer* renderer, bool& pictures_arrived) {
     pictures_arrived = false;
-    if (!pictures_.done()) {
-        const std::size_t before = pictures_.loaded();
+    if (!pictures_.done() || pictures_.rescaling()) {
+        const std::size_t before = pictures_.arrivals();
         if (auto error = pictures_.poll(renderer)) return error;
-        pictures_arrived = pictures_.loaded() != before;
+        pictures_arrived = pictures_.arrivals() != before;
     }
     if (!sounds_.done() && sounds_.ready())
         if (auto error = sounds_.finish()) return error;

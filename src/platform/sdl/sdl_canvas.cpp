@@ -1,6 +1,9 @@
 #include "platform/sdl/sdl_canvas.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "platform/sdl/sprite_placement.hpp"
 
@@ -9,10 +12,48 @@ namespace quenbalo::sdl {
 void SdlCanvas::paint(SDL_Renderer* renderer, float pixels_per_unit) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    blended_area_ = held_blended_area_ = 0;
+    painted_sprites_ = 0;
+    paint_commands(renderer, pixels_per_unit);
+}
+
+void SdlCanvas::paint_window(SDL_Renderer* renderer, float pixels_per_unit) {
+    const StillPlan::Frame& frame = plan_.next(list_.commands());
+    painted_sprites_ = 0;
+    bool layered = false;
+    if (frame.any()) {
+        if (frame.repaint || !layer_.fits(renderer)) {
+            blended_area_ = 0;
+            const bool painted = layer_.paint(
+                renderer, [&] { paint_commands(renderer, pixels_per_unit, &frame.held, true); });
+            held_blended_area_ = blended_area_;
+            if (!painted) plan_.forget();
+        }
+        layered = layer_.fits(renderer);
+    } else {
+        layer_.drop();  // nothing still worth its memory
+    }
+    if (layered) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        layer_.copy(renderer);
+        blended_area_ = 0;
+        ++painted_sprites_;
+        paint_commands(renderer, pixels_per_unit, &frame.held, false);
+    } else {
+        paint(renderer, pixels_per_unit);
+    }
+    on_window_ = list_;
+    lost_ = false;
+}
+
+void SdlCanvas::paint_commands(SDL_Renderer* renderer, float pixels_per_unit,
+                               const std::vector<bool>* held, bool pick) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    blended_area_ = 0;
     const float feather = 1.0f / pixels_per_unit;
-    for (const DrawCommand& command : list_.commands()) {
+    const auto& commands = list_.commands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        if (held != nullptr && (*held)[i] != pick) continue;
         std::visit(
             [&](const auto& c) {
                 using T = std::decay_t<decltype(c)>;
@@ -28,9 +69,39 @@ void SdlCanvas::paint(SDL_Renderer* renderer, float pixels_per_unit) {
                              static_cast<float>(c.radius), tint_of(c.colour, c.alpha), feather);
                 }
             },
-            command);
+            commands[i]);
     }
     flush_shapes(renderer);
+}
+
+PaintBox SdlCanvas::box_of(const DrawCommand& command) const {
+    constexpr double kBleed = 1;  // filtering and soft edges reach a little past the shape
+    const auto around = [](double x, double y, double r) {
+        return PaintBox{x - r, y - r, x + r, y + r};
+    };
+    if (const auto* ring = std::get_if<RingDraw>(&command))
+        return around(ring->x, ring->y, ring->radius + ring->thickness + kBleed);
+    if (const auto* disc = std::get_if<DiscDraw>(&command))
+        return around(disc->x, disc->y, disc->radius + kBleed);
+    const auto& d = std::get<SpriteDraw>(command);
+    if (sheets_.texture_of(d.sprite) == nullptr) return {};
+    const auto p =
+        place_sprite(sprites_.at(d.sprite), sheets_.pixels_per_unit(), d, sheets_.frame_factor());
+    if (!p) return {};
+    const SDL_FRect& t = p->target;
+    if (p->angle == 0) return {t.x - kBleed, t.y - kBleed, t.x + t.w + kBleed, t.y + t.h + kBleed};
+    // Turned about its origin: the box around the turned corners.
+    const double cx = t.x + p->centre.x, cy = t.y + p->centre.y;
+    const double a = p->angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    PaintBox box{cx, cy, cx, cy};
+    for (const auto& [x, y] :
+         {std::pair{t.x, t.y}, {t.x + t.w, t.y}, {t.x, t.y + t.h}, {t.x + t.w, t.y + t.h}}) {
+        const double rx = cx + (x - cx) * c - (y - cy) * s;
+        const double ry = cy + (x - cx) * s + (y - cy) * c;
+        box = {std::min(box.x0, rx), std::min(box.y0, ry), std::max(box.x1, rx),
+               std::max(box.y1, ry)};
+    }
+    return {box.x0 - kBleed, box.y0 - kBleed, box.x1 + kBleed, box.y1 + kBleed};
 }
 
 std::size_t SdlCanvas::sprite_count() const {
@@ -40,7 +111,7 @@ std::size_t SdlCanvas::sprite_count() const {
     return n;
 }
 
-void SdlCanvas::paint_sprite(SDL_Renderer* renderer, const SpriteDraw& d) const {
+void SdlCanvas::paint_sprite(SDL_Renderer* renderer, const SpriteDraw& d) {
     SDL_Texture* texture = sheets_.texture_of(d.sprite);
     if (texture == nullptr) return;
     const auto p =
@@ -51,6 +122,7 @@ void SdlCanvas::paint_sprite(SDL_Renderer* renderer, const SpriteDraw& d) const 
     if (sheets_.opaque(d.sprite))
         SDL_SetTextureBlendMode(texture, blends ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     if (blends) blended_area_ += static_cast<double>(p->target.w) * p->target.h;
+    ++painted_sprites_;
     SDL_SetTextureColorMod(texture, p->tint.r, p->tint.g, p->tint.b);
     SDL_SetTextureAlphaMod(texture, p->tint.a);
     if (p->angle == 0 && p->flip == SDL_FLIP_NONE) {

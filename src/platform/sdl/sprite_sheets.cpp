@@ -95,8 +95,9 @@ SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
     return d;
 }
 
-SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir, int scale)
-    : sprites_(sprites), dir_(dir), scale_(scale) {
+SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir, int scale,
+                           bool with_on_request)
+    : sprites_(sprites), dir_(dir), scale_(scale), with_on_request_(with_on_request) {
     const auto& list = sprites.sheets();
     std::map<std::string, int> index;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -113,11 +114,12 @@ SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::pa
     // Without a sheet marked first, every sheet is needed at once.
     const bool any_first =
         std::any_of(list.begin(), list.end(), [](const SheetInfo& s) { return s.first; });
+    const auto wanted = [&](std::size_t i) { return with_on_request || !list[i].on_request; };
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].first || !any_first) order_.push_back(i);
+        if ((list[i].first || !any_first) && wanted(i)) order_.push_back(i);
     first_count_ = order_.size();
     for (std::size_t i = 0; i < list.size(); ++i)
-        if (any_first && !list[i].first) order_.push_back(i);
+        if (any_first && !list[i].first && wanted(i)) order_.push_back(i);
     // Largest first: while a sheet's decoded pixels wait beside the textures
     // made so far, the biggest waits beside the fewest.
     const auto area = [&](std::size_t i) { return list[i].width * list[i].height; };
@@ -184,6 +186,7 @@ std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::siz
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     sheets_.textures_[sheet] = std::move(texture);
     ++loaded_;
+    ++arrivals_;
     return std::nullopt;
 }
 
@@ -196,7 +199,29 @@ std::optional<std::string> SheetLoading::load_first(SDL_Renderer* renderer) {
     return std::nullopt;
 }
 
+void SheetLoading::rescale(int scale) {
+    const int asked = rescaled_ ? rescaled_->scale_ : scale_;
+    if (scale == asked || sprites_.scales().empty()) return;
+    if (scale == scale_) {
+        rescaled_.reset();  // back where it was before the new ones came in
+        return;
+    }
+    rescaled_ = std::make_unique<SheetLoading>(sprites_, dir_, scale, with_on_request_);
+    rescaled_->first_count_ = 0;  // nothing waits for these
+    rescaled_->start_next();
+}
+
 std::optional<std::string> SheetLoading::poll(SDL_Renderer* renderer) {
+    if (rescaled_) {
+        if (auto error = rescaled_->poll(renderer)) return error;
+        if (rescaled_->done()) {
+            sheets_ = std::move(rescaled_->sheets_);
+            scale_ = rescaled_->scale_;
+            rescaled_.reset();  // with it the old textures
+            ++arrivals_;
+        }
+    }
+    if (done()) return std::nullopt;
 #ifdef __EMSCRIPTEN__
     // No thread to wait for: the next sheet, here and now.
     if (next_ >= order_.size()) return std::nullopt;

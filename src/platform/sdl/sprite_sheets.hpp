@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +48,9 @@ class SpriteSheets {
 // threads: there poll() decodes the next sheet itself, one a call.
 class SheetLoading {
   public:
-    SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir, int scale);
+    // Sheets marked on request load only `with_on_request`.
+    SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir, int scale,
+                 bool with_on_request = false);
     ~SheetLoading();
     SheetLoading(const SheetLoading&) = delete;
     SheetLoading& operator=(const SheetLoading&) = delete;
@@ -66,10 +69,17 @@ class SheetLoading {
     // Waits for every sheet.
     std::optional<std::string> finish(SDL_Renderer* renderer);
     bool done() const { return next_ >= order_.size() && !decoding_.valid(); }
+    // Starts loading every sheet at another scale behind the game, for a
+    // drawable that grew or shrank; the sheets in use stay until all the new
+    // ones are in, when poll() puts them in their place.
+    void rescale(int scale);
+    bool rescaling() const { return rescaled_ != nullptr; }
     // Whether the first frame's sheets have their textures.
     bool first_in() const { return loaded_ >= first_count_; }
     // How many sheets have their textures.
     std::size_t loaded() const { return loaded_; }
+    // Counts each time the pictures changed: a sheet in, or a new scale.
+    std::size_t arrivals() const { return arrivals_; }
     // The file loaded next; empty once every sheet is started.
     std::filesystem::path next_file() const;
 
@@ -90,6 +100,7 @@ class SheetLoading {
     const SpriteTable& sprites_;
     std::filesystem::path dir_;
     int scale_;
+    bool with_on_request_;
     SpriteSheets sheets_;
     std::vector<std::size_t> order_;  // sheets in loading order, the first frame's first
     std::size_t first_count_ = 0;
@@ -97,6 +108,8 @@ class SheetLoading {
     std::future<Decoded> decoding_;
     std::size_t decoding_sheet_ = 0;
     std::size_t loaded_ = 0;
+    std::size_t arrivals_ = 0;
+    std::unique_ptr<SheetLoading> rescaled_;  // the sheets at the scale asked for last
     SpriteId kept_id_ = kNoSprite;
     SurfacePtr kept_;
 };

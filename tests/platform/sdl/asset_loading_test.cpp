@@ -150,6 +150,60 @@ TEST_F(SheetLoadingTest, ADamagedOrTooSmallSheetIsNamedWhenItLoads) {
     EXPECT_NE(error->find("\"rest\" has a frame outside its sheet"), std::string::npos) << *error;
 }
 
+// The demo ad service's pictures are on a sheet of their own, held only by runs that show them.
+TEST_F(SheetLoadingTest, ASheetOnRequestLoadsOnlyWhenAskedFor) {
+    auto table = SpriteTable::parse(R"({"pixels_per_unit": 1, "scales": [1, 2], "sheets": [
+        {"file": "sprites/boot.png", "size": [8, 4], "opaque": true, "first": true},
+        {"file": "sprites/rest.png", "size": [16, 8], "on_request": true}],
+        "sprites": {"boot": {"sheet": "sprites/boot.png", "size": [8, 4], "frames": [[0, 0]]},
+                    "ad": {"sheet": "sprites/rest.png", "size": [8, 8], "frames": [[8, 0]]}}})",
+                                    "test");
+    ASSERT_TRUE(table) << table.error();
+    for (const bool asked : {false, true}) {
+        SheetLoading pictures(*table, dir.path(), 1, asked);
+        ASSERT_EQ(pictures.finish(renderer), std::nullopt);
+        EXPECT_TRUE(pictures.done());
+        EXPECT_EQ(pictures.sheets().texture_of(table->find("ad")) != nullptr, asked);
+        EXPECT_NE(pictures.sheets().texture_of(table->find("boot")), nullptr);
+    }
+}
+
+// The window grew past what its art was chosen for: the new art comes in behind
+// the game, and the old stays in use until all of it is in.
+TEST_F(SheetLoadingTest, ANewScaleLoadsBehindTheGameAndReplacesTheSheetsAtOnce) {
+    SheetLoading pictures(sprites, dir.path(), 1);
+    ASSERT_EQ(pictures.finish(renderer), std::nullopt);
+    const SpriteId rest = sprites.find("rest");
+    const auto width = [&] {
+        int w = 0;
+        SDL_QueryTexture(pictures.sheets().texture_of(rest), nullptr, nullptr, &w, nullptr);
+        return w;
+    };
+    pictures.rescale(1);
+    EXPECT_FALSE(pictures.rescaling()) << "already at that scale";
+
+    pictures.rescale(2);
+    ASSERT_TRUE(pictures.rescaling());
+    EXPECT_TRUE(pictures.done()) << "nothing the game waits for";
+    const std::size_t arrivals = pictures.arrivals();
+    while (pictures.rescaling()) {
+        ASSERT_EQ(pictures.poll(renderer), std::nullopt);
+        if (pictures.rescaling()) {
+            EXPECT_EQ(width(), 16) << "the old sheets until all the new ones are in";
+            SDL_Delay(1);
+        }
+    }
+    EXPECT_EQ(width(), 32);
+    EXPECT_EQ(pictures.scale(), 2);
+    EXPECT_EQ(pictures.sheets().pixels_per_unit(), 2);
+    EXPECT_EQ(pictures.arrivals(), arrivals + 1);
+
+    pictures.rescale(1);
+    pictures.rescale(2);  // back before the smaller ones came in
+    EXPECT_FALSE(pictures.rescaling());
+    EXPECT_EQ(width(), 32);
+}
+
 TEST_F(SheetLoadingTest, AFrameThatShowsWhatTheWindowShowsIsNotPaintedAgain) {
     SheetLoading pictures(sprites, dir.path(), 1);
     ASSERT_EQ(pictures.finish(renderer), std::nullopt);
