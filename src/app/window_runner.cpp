@@ -313,6 +313,7 @@ class WindowLoop {
             take_icon();
             clock_.reset(now_ns());  // the wait is not owed as steps
         }
+        loading_.stepping(room);
         canvas_.begin_step();
         session_.step(canvas_);
         if (const auto& error = session_.input_error()) {

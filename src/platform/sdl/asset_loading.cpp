@@ -42,6 +42,7 @@ void AssetLoading::give_back_decoding_memory() {
 
 std::optional<std::string> AssetLoading::wait_for(int room, SDL_Renderer* renderer) {
     if (ready_for(room)) return std::nullopt;
+    if (room == 0) return pictures_.restore_first(renderer);
     return finish(renderer);
 }
 

@@ -24,7 +24,11 @@ class AssetLoading {
     // whether a sheet came in (what is on screen may look different then).
     std::optional<std::string> poll(SDL_Renderer* renderer, bool& pictures_arrived);
     // Whether a room can take its step without waiting.
-    bool ready_for(int room) const { return room == 0 || all_in(); }
+    bool ready_for(int room) const { return room == 0 ? pictures_.first_in() : all_in(); }
+    // A room's step comes: past the boot room, its pictures are let go.
+    void stepping(int room) {
+        if (room != 0) pictures_.release_first();
+    }
     // Waits until a room's assets are in.
     std::optional<std::string> wait_for(int room, SDL_Renderer* renderer);
     // Waits for everything, so that a damaged file is named even after a short run.

@@ -199,6 +199,21 @@ std::optional<std::string> SheetLoading::load_first(SDL_Renderer* renderer) {
     return std::nullopt;
 }
 
+void SheetLoading::release_first() {
+    if (!first_in()) return;
+    for (std::size_t i = 0; i < first_count_; ++i)
+        sheets_.textures_[order_[i]].reset();
+    first_released_ = true;
+}
+
+std::optional<std::string> SheetLoading::restore_first(SDL_Renderer* renderer) {
+    if (!first_released_) return std::nullopt;
+    for (std::size_t i = 0; i < first_count_; ++i)
+        if (auto error = upload(renderer, order_[i], decode(file_of(order_[i])))) return error;
+    first_released_ = false;
+    return std::nullopt;
+}
+
 void SheetLoading::rescale(int scale) {
     const int asked = rescaled_ ? rescaled_->scale_ : scale_;
     if (scale == asked || sprites_.scales().empty()) return;
@@ -217,7 +232,8 @@ std::optional<std::string> SheetLoading::poll(SDL_Renderer* renderer) {
         if (rescaled_->done()) {
             sheets_ = std::move(rescaled_->sheets_);
             scale_ = rescaled_->scale_;
-            rescaled_.reset();  // with it the old textures
+            first_released_ = false;  // the new set has every sheet
+            rescaled_.reset();        // with it the old textures
             ++arrivals_;
         }
     }

@@ -75,7 +75,11 @@ class SheetLoading {
     void rescale(int scale);
     bool rescaling() const { return rescaled_ != nullptr; }
     // Whether the first frame's sheets have their textures.
-    bool first_in() const { return loaded_ >= first_count_; }
+    bool first_in() const { return loaded_ >= first_count_ && !first_released_; }
+    // The first frame's sheets hold the boot screen alone: once it is over they
+    // are let go, and restore_first() brings them back should it show again.
+    void release_first();
+    std::optional<std::string> restore_first(SDL_Renderer* renderer);
     // How many sheets have their textures.
     std::size_t loaded() const { return loaded_; }
     // Counts each time the pictures changed: a sheet in, or a new scale.
@@ -109,6 +113,7 @@ class SheetLoading {
     std::size_t decoding_sheet_ = 0;
     std::size_t loaded_ = 0;
     std::size_t arrivals_ = 0;
+    bool first_released_ = false;
     std::unique_ptr<SheetLoading> rescaled_;  // the sheets at the scale asked for last
     SpriteId kept_id_ = kNoSprite;
     SurfacePtr kept_;

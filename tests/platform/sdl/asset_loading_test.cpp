@@ -118,6 +118,27 @@ TEST_F(SheetLoadingTest, TheBootSheetIsInAtOnceTheRestBeforeAnyOtherRoomSteps) {
     EXPECT_EQ(pictures.sheets().frame_factor(), 2);
 }
 
+TEST_F(SheetLoadingTest, TheBootPictureGoesWithTheBootRoomAndComesBackWithIt) {
+    SheetLoading pictures(sprites, dir.path(), 1);
+    SoundTable no_sounds;
+    SoundLoading sounds(nullptr, no_sounds, dir.path());
+    AssetLoading loading(pictures, sounds);
+    ASSERT_EQ(loading.finish(renderer), std::nullopt);
+    const SpriteId boot = sprites.find("boot"), rest = sprites.find("rest");
+
+    loading.stepping(0);
+    EXPECT_NE(pictures.sheets().texture_of(boot), nullptr) << "still on screen";
+    loading.stepping(1);
+    EXPECT_EQ(pictures.sheets().texture_of(boot), nullptr);
+    EXPECT_NE(pictures.sheets().texture_of(rest), nullptr);
+    EXPECT_TRUE(loading.ready_for(1));
+    EXPECT_FALSE(loading.ready_for(0));
+
+    ASSERT_EQ(loading.wait_for(0, renderer), std::nullopt);
+    EXPECT_TRUE(loading.ready_for(0));
+    EXPECT_NE(pictures.sheets().texture_of(boot), nullptr);
+}
+
 // The window icon comes from a sheet that loads behind the boot screen, at the art's scale.
 TEST_F(SheetLoadingTest, TheKeptPictureIsCutWhenItsSheetLoadsAtTheArtsScale) {
     SheetLoading pictures(sprites, dir.path(), 2);
