@@ -47,12 +47,12 @@ std::int64_t now_ns() {
         .count();
 }
 
-// The art for the drawable's size; QUENBALO_ART_SCALE picks one by hand.
-int art_scale(const SpriteTable& sprites, SDL_Renderer* renderer) {
+// The art for the window's size in pixels; QUENBALO_ART_SCALE picks one by hand.
+int art_scale(const SpriteTable& sprites, SDL_Window* window) {
     const auto& scales = sprites.scales();
     if (scales.empty()) return static_cast<int>(sprites.pixels_per_unit());
 #ifdef __EMSCRIPTEN__
-    (void)renderer;
+    (void)window;
     return scales.front();  // the page ships the smallest art only (cmake/web.cmake)
 #else
     if (const char* env = std::getenv("QUENBALO_ART_SCALE"); env != nullptr) {
@@ -60,7 +60,7 @@ int art_scale(const SpriteTable& sprites, SDL_Renderer* renderer) {
         if (std::find(scales.begin(), scales.end(), asked) != scales.end()) return asked;
     }
     int w = kRoomWidth, h = kRoomHeight;
-    SDL_GetRendererOutputSize(renderer, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &w, &h);
     return choose_art_scale(scales, std::min(static_cast<double>(w) / kRoomWidth,
                                              static_cast<double>(h) / kRoomHeight));
 #endif
@@ -257,7 +257,7 @@ class WindowLoop {
                 event.type == SDL_RENDER_DEVICE_RESET)
                 canvas_.invalidate();  // the window may have lost what it showed
             if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-                loading_.pictures().rescale(art_scale(sprites_, window_.renderer()));
+                loading_.pictures().rescale(art_scale(sprites_, window_.window()));
             const WindowInput input = read_event(event);
             switch (input.type) {
                 case WindowInput::Type::Quit:
@@ -307,13 +307,13 @@ class WindowLoop {
         }
         const std::int64_t step = session_.world().now();
         const int room = session_.world().room_number();
+        loading_.stepping(room);  // before any wait: what the room no longer needs goes first
         if (!loading_.ready_for(room)) {
             if (auto error = loading_.wait_for(room, window_.renderer())) return fail(*error);
             canvas_.invalidate();
             take_icon();
             clock_.reset(now_ns());  // the wait is not owed as steps
         }
-        loading_.stepping(room);
         canvas_.begin_step();
         session_.step(canvas_);
         if (const auto& error = session_.input_error()) {
@@ -403,19 +403,25 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         shot_at = std::move(*request);
     }
 
+    // The first frame needs the boot picture only; the rest loads behind it.
+    // The picture decodes while the renderer is made.
+    AssetLoading::keep_big_blocks_apart();
+    std::optional<SheetLoading> first_pictures;
+    const auto start_loading = [&](SDL_Window* shown) {
+        // Only the demo ad service draws its pictures.
+        first_pictures.emplace(assets.sprites, assets.dir, art_scale(assets.sprites, shown),
+                               options.ads == Options::AdsMode::Demo);
+        first_pictures->keep_picture_of(assets.sprites.find(kIconSprite));
+        first_pictures->start_first();
+    };
     // --frames measures the work, not the display's rate.
-    auto window = SdlWindow::open({options.fullscreen, !options.frames});
+    auto window = SdlWindow::open({options.fullscreen, !options.frames}, start_loading);
     if (!window) {
         err << "quenbalo: no display available; play it from a desktop session, or run it "
                "without a window with --headless --steps N\n";
         return 1;
     }
-    // The first frame needs the boot picture only; the rest loads behind it.
-    AssetLoading::keep_big_blocks_apart();
-    const int scale = art_scale(assets.sprites, window->renderer());
-    // Only the demo ad service draws its pictures.
-    SheetLoading pictures(assets.sprites, assets.dir, scale, options.ads == Options::AdsMode::Demo);
-    pictures.keep_picture_of(assets.sprites.find(kIconSprite));
+    SheetLoading& pictures = *first_pictures;
     SdlAudio::Opened mixer = SdlAudio::open();
 #ifdef __EMSCRIPTEN__
     // A page should draw at once, and it has no threads: the sheets and the

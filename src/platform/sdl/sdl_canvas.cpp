@@ -9,9 +9,17 @@
 
 namespace quenbalo::sdl {
 
-void SdlCanvas::paint(SDL_Renderer* renderer, float pixels_per_unit) {
+namespace {
+
+void clear_to_black(SDL_Renderer* renderer) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+}
+
+}  // namespace
+
+void SdlCanvas::paint(SDL_Renderer* renderer, float pixels_per_unit) {
+    clear_to_black(renderer);
     blended_area_ = held_blended_area_ = 0;
     painted_sprites_ = 0;
     paint_commands(renderer, pixels_per_unit);
@@ -34,8 +42,7 @@ void SdlCanvas::paint_window(SDL_Renderer* renderer, float pixels_per_unit) {
         layer_.drop();  // nothing still worth its memory
     }
     if (layered) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+        clear_to_black(renderer);
         layer_.copy(renderer);
         blended_area_ = 0;
         ++painted_sprites_;

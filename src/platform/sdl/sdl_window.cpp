@@ -34,7 +34,8 @@ std::string drivers_to_try(const std::vector<std::string>& compiled, const char*
     return list;
 }
 
-std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings) {
+std::unique_ptr<SdlWindow> SdlWindow::open(
+    const WindowSettings& settings, const std::function<void(SDL_Window*)>& before_renderer) {
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     if (std::getenv("SDL_VIDEODRIVER") == nullptr) {
         std::vector<std::string> compiled;
@@ -63,6 +64,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const WindowSettings& settings) {
                                       static_cast<int>(std::lround(kRoomWidth * scale)),
                                       static_cast<int>(std::lround(kRoomHeight * scale)), flags));
     if (!w->window_) return nullptr;
+    if (before_renderer) before_renderer(w->window());
 
     const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     w->renderer_.reset(SDL_CreateRenderer(w->window(), -1, SDL_RENDERER_ACCELERATED | vsync));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,8 +34,12 @@ std::string drivers_to_try(const std::vector<std::string>& compiled, const char*
 // while loading never flashes one; show() it when ready.
 class SdlWindow {
   public:
-    // Nothing when there is no display to open a window on.
-    static std::unique_ptr<SdlWindow> open(const WindowSettings& settings);
+    // Nothing when there is no display to open a window on. Making the
+    // renderer takes a while: `before_renderer` runs once the window exists,
+    // for work that needs only its size.
+    static std::unique_ptr<SdlWindow> open(
+        const WindowSettings& settings,
+        const std::function<void(SDL_Window*)>& before_renderer = nullptr);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -190,7 +190,13 @@ std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::siz
     return std::nullopt;
 }
 
+void SheetLoading::start_first() {
+    if (next_ < first_count_) start_next();
+}
+
 std::optional<std::string> SheetLoading::load_first(SDL_Renderer* renderer) {
+    if (decoding_.valid() && loaded_ < first_count_)  // start_first() began it
+        if (auto error = upload(renderer, decoding_sheet_, decoding_.get())) return error;
     while (next_ < first_count_) {
         const std::size_t sheet = order_[next_++];
         if (auto error = upload(renderer, sheet, decode(file_of(sheet)))) return error;

@@ -61,6 +61,8 @@ class SheetLoading {
     // That copy once its sheet is in; null if it was not asked for, not in yet or failed.
     SurfacePtr take_kept_picture() { return std::move(kept_); }
 
+    // Starts decoding the first frame's sheet before there is a renderer.
+    void start_first();
     // Loads the sheets the first frame needs, here and now, and starts the rest.
     // Errors are one line naming the file.
     std::optional<std::string> load_first(SDL_Renderer* renderer);

@@ -7,14 +7,11 @@
 
 #include "platform/sdl/asset_loading.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
+#include "support/software_target.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quenbalo::sdl {
 namespace {
-
-struct SdlShutdown {
-    ~SdlShutdown() { SDL_Quit(); }
-};
 
 TEST(ArtScaleTest, TwoXOnlyWhereTheDrawableIsAtLeastOneAndAHalfTimesTheRoom) {
     const std::vector<int> both{1, 2};
@@ -71,12 +68,8 @@ class SheetLoadingTest : public ::testing::Test {
                                         "test");
         ASSERT_TRUE(table) << table.error();
         sprites = std::move(*table);
-        target.reset(SDL_CreateRGBSurfaceWithFormat(0, 32, 16, 32, SDL_PIXELFORMAT_ARGB8888));
-        renderer = SDL_CreateSoftwareRenderer(target.get());
+        renderer = screen.renderer();
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    }
-    void TearDown() override {
-        if (renderer) SDL_DestroyRenderer(renderer);
     }
     void write_png(const char* name, int w, int h, int scale, Uint8 alpha) {
         const SurfacePtr s(
@@ -88,10 +81,9 @@ class SheetLoadingTest : public ::testing::Test {
         return dir.path() / "sprites" / (std::to_string(scale) + "x") / name;
     }
 
-    SdlShutdown shutdown;
+    test::SoftwareTarget screen{32, 16};
     test::TempDir dir;
     SpriteTable sprites;
-    SurfacePtr target;
     SDL_Renderer* renderer = nullptr;
 };
 

@@ -6,14 +6,11 @@
 
 #include "platform/sdl/room_view.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
+#include "support/software_target.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quenbalo::sdl {
 namespace {
-
-struct SdlShutdown {
-    ~SdlShutdown() { SDL_Quit(); }
-};
 
 class StillLayerTest : public ::testing::Test {
   protected:
@@ -37,13 +34,8 @@ class StillLayerTest : public ::testing::Test {
                                         "test");
         ASSERT_TRUE(table) << table.error();
         sprites = std::move(*table);
-        target.reset(SDL_CreateRGBSurfaceWithFormat(0, kRoomWidth, kRoomHeight, 32,
-                                                    SDL_PIXELFORMAT_ARGB8888));
-        renderer = SDL_CreateSoftwareRenderer(target.get());
+        renderer = screen.renderer();
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
-    }
-    void TearDown() override {
-        if (renderer) SDL_DestroyRenderer(renderer);
     }
 
     std::vector<Uint32> pixels() const {
@@ -54,10 +46,9 @@ class StillLayerTest : public ::testing::Test {
         return out;
     }
 
-    SdlShutdown shutdown;
+    test::SoftwareTarget screen{kRoomWidth, kRoomHeight};
     test::TempDir dir;
     SpriteTable sprites;
-    SurfacePtr target;
     SDL_Renderer* renderer = nullptr;
 };
 
