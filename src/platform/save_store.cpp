@@ -1,9 +1,12 @@
 #include "platform/save_store.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 
@@ -32,6 +35,30 @@ bool write_all(int fd, const std::string& text) {
         done += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool all_digits(std::string_view text) {
+    return !text.empty() && text.size() < 10 && std::all_of(text.begin(), text.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) != 0;
+    });
+}
+
+// A temporary file that a run killed while saving left behind: the name
+// store() gives them, ".NAME.PID.N.tmp", with a process that is gone.
+bool left_by_a_gone_run(std::string_view entry, const std::string& name) {
+    const std::string head = "." + name + ".";
+    constexpr std::string_view kTail = ".tmp";
+    if (entry.size() <= head.size() + kTail.size() || !entry.starts_with(head) ||
+        !entry.ends_with(kTail))
+        return false;
+    const std::string_view middle =
+        entry.substr(head.size(), entry.size() - head.size() - kTail.size());
+    const auto dot = middle.find('.');
+    if (dot == std::string_view::npos || !all_digits(middle.substr(0, dot)) ||
+        !all_digits(middle.substr(dot + 1)))
+        return false;
+    const int pid = std::stoi(std::string(middle.substr(0, dot)));
+    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
 }
 
 // Closes a descriptor on every way out.
@@ -83,8 +110,22 @@ SaveSession SaveStore::open(std::string_view name) {
     return SaveSession(*this, folder_ / std::string(name));
 }
 
+void SaveStore::sweep_left_temps(const std::filesystem::path& file) {
+    if (!swept_.insert(file).second) return;
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder_, ec);
+         !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        if (left_by_a_gone_run(it->path().filename().string(), name)) {
+            std::error_code ignored;
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
+
 IniText SaveStore::load(const std::filesystem::path& file) {
     if (untouchable_.contains(file)) return {};
+    sweep_left_temps(file);
     // Non-blocking, so that a pipe put in the file's place cannot hang the boot.
     const Fd in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
     if (in.fd < 0) {

@@ -61,12 +61,15 @@ class SaveStore {
     void set_aside(const std::filesystem::path& file, const std::string& why);
     bool store(const std::filesystem::path& file, const std::string& text);
     void report_failure(const std::string& why);
+    // Once a file: removes the temporary copies of it that killed runs left.
+    void sweep_left_temps(const std::filesystem::path& file);
 
     std::filesystem::path folder_;
     Trace& trace_;
     DebugLog& log_;
     bool failure_reported_ = false;
     std::set<std::filesystem::path> untouchable_;  // unreadable and could not be set aside
+    std::set<std::filesystem::path> swept_;
     unsigned temp_count_ = 0;
 };
 

@@ -212,6 +212,25 @@ TEST(SaveStoreTest, TheTemporaryFileIsNeverALinkThatWasThere) {
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(f.file())));
 }
 
+// A run killed while saving leaves its temporary file; the next run clears it.
+TEST(SaveStoreTest, TemporaryFilesOfRunsThatAreGoneAreCleared) {
+    SaveFixture f;
+    std::ofstream(f.file()) << "[data]\nvc=3\n";
+    const std::string mine = ".quenbalo.ini." + std::to_string(::getpid()) + ".1.tmp";
+    const std::string gone = ".quenbalo.ini.999999999.4.tmp";  // beyond any process number
+    const std::vector<std::string> kept{mine, ".quenbalo.ini.12x.1.tmp",
+                                        ".other.ini.999999999.1.tmp", ".quenbalo.ini.999999999.tmp",
+                                        "notes.tmp"};
+    for (const auto& name : kept)
+        std::ofstream(f.dir.path() / name) << "x";
+    std::ofstream(f.dir.path() / gone) << "[data]\nvc=";
+    SaveSession s = f.store.open("quenbalo.ini");
+    EXPECT_EQ(s.read("data", "vc", 0), 3);
+    EXPECT_FALSE(std::filesystem::exists(f.dir.path() / gone));
+    for (const auto& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(f.dir.path() / name)) << name;
+}
+
 TEST(SaveStoreTest, UnwritableFolderLogsOnceAndLosesNothing) {
     SaveFixture f;
     f.put("[data]\nnivel=4\n");
