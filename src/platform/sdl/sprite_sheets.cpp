@@ -97,7 +97,11 @@ SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
 
 SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::path& dir, int scale,
                            bool with_on_request)
-    : sprites_(sprites), dir_(dir), scale_(scale), with_on_request_(with_on_request) {
+    : sprites_(sprites),
+      dir_(dir),
+      scale_(scale),
+      asked_scale_(scale),
+      with_on_request_(with_on_request) {
     const auto& list = sprites.sheets();
     std::map<std::string, int> index;
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -221,18 +225,25 @@ std::optional<std::string> SheetLoading::restore_first(SDL_Renderer* renderer) {
 }
 
 void SheetLoading::rescale(int scale) {
-    const int asked = rescaled_ ? rescaled_->scale_ : scale_;
-    if (scale == asked || sprites_.scales().empty()) return;
-    if (scale == scale_) {
+    if (sprites_.scales().empty()) return;
+    asked_scale_ = scale;
+    start_rescale_if_due();
+}
+
+void SheetLoading::start_rescale_if_due() {
+    if (!done()) return;  // two loadings at two scales would cross
+    if (asked_scale_ == scale_) {
         rescaled_.reset();  // back where it was before the new ones came in
         return;
     }
-    rescaled_ = std::make_unique<SheetLoading>(sprites_, dir_, scale, with_on_request_);
+    if (rescaled_ && rescaled_->scale_ == asked_scale_) return;
+    rescaled_ = std::make_unique<SheetLoading>(sprites_, dir_, asked_scale_, with_on_request_);
     rescaled_->first_count_ = 0;  // nothing waits for these
     rescaled_->start_next();
 }
 
 std::optional<std::string> SheetLoading::poll(SDL_Renderer* renderer) {
+    start_rescale_if_due();
     if (rescaled_) {
         if (auto error = rescaled_->poll(renderer)) return error;
         if (rescaled_->done()) {

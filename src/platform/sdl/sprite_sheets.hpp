@@ -71,19 +71,17 @@ class SheetLoading {
     // Waits for every sheet.
     std::optional<std::string> finish(SDL_Renderer* renderer);
     bool done() const { return next_ >= order_.size() && !decoding_.valid(); }
-    // Starts loading every sheet at another scale behind the game, for a
-    // drawable that grew or shrank; the sheets in use stay until all the new
-    // ones are in, when poll() puts them in their place.
+    // Loads every sheet at another scale behind the game, for a drawable that
+    // grew or shrank, once the sheets at this scale are all in; the sheets in
+    // use stay until all the new ones are in, when poll() puts them in their place.
     void rescale(int scale);
-    bool rescaling() const { return rescaled_ != nullptr; }
+    bool rescaling() const { return asked_scale_ != scale_; }
     // Whether the first frame's sheets have their textures.
     bool first_in() const { return loaded_ >= first_count_ && !first_released_; }
     // The first frame's sheets hold the boot screen alone: once it is over they
     // are let go, and restore_first() brings them back should it show again.
     void release_first();
     std::optional<std::string> restore_first(SDL_Renderer* renderer);
-    // How many sheets have their textures.
-    std::size_t loaded() const { return loaded_; }
     // Counts each time the pictures changed: a sheet in, or a new scale.
     std::size_t arrivals() const { return arrivals_; }
     // The file loaded next; empty once every sheet is started.
@@ -102,10 +100,12 @@ class SheetLoading {
     void start_next();
     std::optional<std::string> upload(SDL_Renderer* renderer, std::size_t sheet, Decoded d);
     void keep_picture(std::size_t sheet, SDL_Surface* picture);
+    void start_rescale_if_due();
 
     const SpriteTable& sprites_;
     std::filesystem::path dir_;
     int scale_;
+    int asked_scale_;  // the scale rescale() asked for last
     bool with_on_request_;
     SpriteSheets sheets_;
     std::vector<std::size_t> order_;  // sheets in loading order, the first frame's first

@@ -217,6 +217,25 @@ TEST_F(SheetLoadingTest, ANewScaleLoadsBehindTheGameAndReplacesTheSheetsAtOnce) 
     EXPECT_EQ(width(), 32);
 }
 
+// A window manager may resize the window while the first sheets still load.
+TEST_F(SheetLoadingTest, ANewScaleAskedForWhileLoadingComesAfterTheFirstScaleIsIn) {
+    SheetLoading pictures(sprites, dir.path(), 1);
+    ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+    pictures.rescale(2);
+    while (pictures.rescaling()) {
+        ASSERT_EQ(pictures.poll(renderer), std::nullopt);
+        SDL_Delay(1);
+    }
+    EXPECT_TRUE(pictures.done());
+    EXPECT_EQ(pictures.scale(), 2);
+    for (const char* name : {"boot", "rest"}) {
+        int w = 0;
+        SDL_QueryTexture(pictures.sheets().texture_of(sprites.find(name)), nullptr, nullptr, &w,
+                         nullptr);
+        EXPECT_EQ(w, std::string(name) == "boot" ? 16 : 32) << name << " at 2x";
+    }
+}
+
 TEST_F(SheetLoadingTest, AFrameThatShowsWhatTheWindowShowsIsNotPaintedAgain) {
     SheetLoading pictures(sprites, dir.path(), 1);
     ASSERT_EQ(pictures.finish(renderer), std::nullopt);
