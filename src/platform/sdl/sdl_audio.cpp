@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/sdl/mix_levels.hpp"
+#include "platform/sdl/quiet_alsa.hpp"
 #include "platform/sdl/sdl_error.hpp"
 
 namespace quenbalo::sdl {
@@ -35,6 +36,7 @@ std::optional<std::string> check_sound_file(const SoundInfo& sound,
 }
 
 SdlAudio::Opened SdlAudio::open() {
+    const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, sdl_error()};
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
