@@ -355,9 +355,9 @@ TEST_F(RoomLayout, RestaurantKeepsTheFixedSpots) {
     }
 }
 
-// Seats 1 to 3 raise their bubbles and bars close to the top edge; the clock must not be hidden
-// behind any of them (nor they behind it) at any time of the day.
-TEST_F(RoomLayout, TheClockStandsClearOfEverySeatsBubbleAndBar) {
+// Seats raise their bubbles and bars close to the top edge; the clock and the pause button must
+// not be hidden behind any of them (nor they behind those) at any time of the day.
+TEST_F(RoomLayout, TheClockAndThePauseButtonStandClearOfEverySeatsBubbleAndBar) {
     ASSERT_FALSE(rooms_.is_discarded());
     const nlohmann::json index = load("sprites.json");
     ASSERT_FALSE(index.is_discarded());
@@ -373,17 +373,18 @@ TEST_F(RoomLayout, TheClockStandsClearOfEverySeatsBubbleAndBar) {
         const double t = at->second - s["origin"][1].get<double>();
         return Box{l, t, l + s["size"][0].get<double>(), t + s["size"][1].get<double>()};
     };
-    const auto clock = box("reloj", "reloj");
-    ASSERT_TRUE(clock);
-    for (int seat = 0; seat < 5; ++seat) {
-        for (const auto& [kind, picture] :
-             {std::pair{"bocadillo", "bocadillo"}, {"barra", "barra"}}) {
-            const std::string name = kind + std::to_string(seat);
-            const auto b = box(name, picture);
-            ASSERT_TRUE(b) << name;
-            const bool apart =
-                b->r <= clock->l || clock->r <= b->l || b->b <= clock->t || clock->b <= b->t;
-            EXPECT_TRUE(apart) << name << " overlaps the clock";
+    for (const char* fixed : {"reloj", "btn_pausa"}) {
+        const auto f = box(fixed, fixed);
+        ASSERT_TRUE(f) << fixed;
+        for (int seat = 0; seat < 5; ++seat) {
+            for (const auto& [kind, picture] :
+                 {std::pair{"bocadillo", "bocadillo"}, {"barra", "barra"}}) {
+                const std::string name = kind + std::to_string(seat);
+                const auto b = box(name, picture);
+                ASSERT_TRUE(b) << name;
+                const bool apart = b->r <= f->l || f->r <= b->l || b->b <= f->t || f->b <= b->t;
+                EXPECT_TRUE(apart) << name << " overlaps " << fixed;
+            }
         }
     }
 }

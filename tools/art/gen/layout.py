@@ -41,6 +41,8 @@ BUBBLE_TAIL = 31
 BUBBLE_TOP = 24
 BAR_GAP = 9
 ICON_STEP = 30
+# Seat 4's bar sits a little left of its bubble's middle, so that it stands clear of the pause button.
+BAR_NUDGE = {4: -10}
 
 
 def seat(n):
@@ -50,7 +52,8 @@ def seat(n):
     by = cy - CUSTOMER_H - BUBBLE_TAIL + 4
     bar_y = by - BUBBLE_TOP - BAR_GAP
     icons = [(tx + (k - 1) * ICON_STEP, by) for k in range(3)]
-    return {"cliente": (tx, cy), "bocadillo": (tx, by), "barra": (tx, bar_y), "icons": icons}
+    return {"cliente": (tx, cy), "bocadillo": (tx, by), "barra": (tx + BAR_NUDGE.get(n, 0), bar_y),
+            "icons": icons}
 
 
 def station_pos(n):
