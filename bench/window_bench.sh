@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window's whole-run figures against the floor of a bare SDL2 program
 # drawing as many sprites in the same window (bench/sdl_floor.cpp), from one
-# run, side by side with their ratios: time to the first present, peak memory
+# run, side by side with their ratios: time to the first present (from short
+# runs of both taken in turn, PAIRS of each, 9), peak memory
 # (at the art scale the window picks, and at 2x), CPU per frame in the diner
 # drawing as fast as it can, and CPU per second of real-time play at 60 frames
 # a second in the menu and in the diner. Each figure is the median of RUNS runs.
@@ -86,6 +87,26 @@ g2_scale=${g2_scale:-2}
 read -r f_first f_cpu f_peak _ _ _ < <(frames_median "$floor" --frames "$frames" \
     --sprites "$d_sprites" --blended-area "$d_area")
 
+# Time to the first present, from short runs of the game and the floor taken in
+# turn, so that both meet the machine in the same state: medians of $pairs each.
+pairs="${PAIRS:-9}"
+first_of() {
+    rm -rf "$work/save"
+    on_screen "$@" >"$work/out" 2>/dev/null
+    value first_present_ms "$work/out"
+}
+: >"$work/first"
+for _ in $(seq "$pairs"); do
+    echo "$(first_of env "${diner[@]}" "$game" --frames 2 --seed 1 --save-dir "$work/save")" \
+        "$(first_of env "${diner[@]}" QUENBALO_ART_SCALE=2 "$game" --frames 2 --seed 1 \
+            --save-dir "$work/save")" \
+        "$(first_of "$floor" --frames 2 --sprites "$d_sprites" --blended-area "$d_area")" \
+        >>"$work/first"
+done
+g_first=$(cut -d' ' -f1 "$work/first" | median)
+g2_first=$(cut -d' ' -f2 "$work/first" | median)
+f_first=$(cut -d' ' -f3 "$work/first" | median)
+
 g_menu=$(cpu_per_second "$game" --seed 1 --save-dir "$work/save" --steps "$long_steps")
 g_diner=$(cpu_per_second env "${diner[@]}" "$game" --seed 1 --save-dir "$work/save" \
     --steps "$long_steps")
@@ -100,7 +121,8 @@ row() { # label game floor
 }
 mb() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
 
-echo "window bench: median of $runs runs, virtual display 1280x720, $frames frames a --frames run"
+echo "window bench: median of $runs runs, virtual display 1280x720, $frames frames a --frames run;"
+echo "first present: median of $pairs short runs of each, the game's and the floor's in turn"
 echo "art scale picked by the window: ${g_scale}x; the floor draws as many sprites as the game,"
 echo "blending as many pixels (diner $d_sprites over $d_area units, menu $m_sprites over $m_area),"
 echo "and paints every frame"

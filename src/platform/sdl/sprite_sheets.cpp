@@ -88,6 +88,10 @@ bool SpriteSheets::opaque(SpriteId id) const {
 
 SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
     Decoded d{SurfacePtr(IMG_Load(file.string().c_str())), {}};
+    // An opaque sheet comes without alpha, which a renderer takes only as a
+    // converted copy: convert it here, off the thread that draws.
+    if (d.picture && !SDL_ISPIXELFORMAT_ALPHA(d.picture->format->format))
+        d.picture.reset(SDL_ConvertSurfaceFormat(d.picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     // SDL keeps its last error per thread: read it here. It frees a thread's
     // share of that only for threads it made itself, so let it go now.
     if (!d.picture) d.error = "cannot load the picture " + file.string() + ": " + sdl_error();

@@ -80,6 +80,13 @@ class SheetLoadingTest : public ::testing::Test {
     std::filesystem::path file(const char* name, int scale) const {
         return dir.path() / "sprites" / (std::to_string(scale) + "x") / name;
     }
+    // Pixels across the texture a sprite is drawn from now; 0 when there is none.
+    int texture_width(const SheetLoading& pictures, const char* sprite) const {
+        int w = 0;
+        SDL_QueryTexture(pictures.sheets().texture_of(sprites.find(sprite)), nullptr, nullptr, &w,
+                         nullptr);
+        return w;
+    }
 
     test::SoftwareTarget screen{32, 16};
     test::TempDir dir;
@@ -103,9 +110,7 @@ TEST_F(SheetLoadingTest, TheBootSheetIsInAtOnceTheRestBeforeAnyOtherRoomSteps) {
     EXPECT_TRUE(loading.ready_for(1));
     ASSERT_NE(pictures.sheets().texture_of(rest), nullptr);
     EXPECT_FALSE(pictures.sheets().opaque(rest));
-    int w = 0, h = 0;
-    SDL_QueryTexture(pictures.sheets().texture_of(rest), nullptr, nullptr, &w, &h);
-    EXPECT_EQ(w, 32) << "the 2x file";
+    EXPECT_EQ(texture_width(pictures, "rest"), 32) << "the 2x file";
     EXPECT_EQ(pictures.sheets().pixels_per_unit(), 2);
     EXPECT_EQ(pictures.sheets().frame_factor(), 2);
 }
@@ -186,12 +191,7 @@ TEST_F(SheetLoadingTest, ASheetOnRequestLoadsOnlyWhenAskedFor) {
 TEST_F(SheetLoadingTest, ANewScaleLoadsBehindTheGameAndReplacesTheSheetsAtOnce) {
     SheetLoading pictures(sprites, dir.path(), 1);
     ASSERT_EQ(pictures.finish(renderer), std::nullopt);
-    const SpriteId rest = sprites.find("rest");
-    const auto width = [&] {
-        int w = 0;
-        SDL_QueryTexture(pictures.sheets().texture_of(rest), nullptr, nullptr, &w, nullptr);
-        return w;
-    };
+    const auto width = [&] { return texture_width(pictures, "rest"); };
     pictures.rescale(1);
     EXPECT_FALSE(pictures.rescaling()) << "already at that scale";
 
@@ -228,12 +228,8 @@ TEST_F(SheetLoadingTest, ANewScaleAskedForWhileLoadingComesAfterTheFirstScaleIsI
     }
     EXPECT_TRUE(pictures.done());
     EXPECT_EQ(pictures.scale(), 2);
-    for (const char* name : {"boot", "rest"}) {
-        int w = 0;
-        SDL_QueryTexture(pictures.sheets().texture_of(sprites.find(name)), nullptr, nullptr, &w,
-                         nullptr);
-        EXPECT_EQ(w, std::string(name) == "boot" ? 16 : 32) << name << " at 2x";
-    }
+    EXPECT_EQ(texture_width(pictures, "boot"), 16);
+    EXPECT_EQ(texture_width(pictures, "rest"), 32);
 }
 
 TEST_F(SheetLoadingTest, AFrameThatShowsWhatTheWindowShowsIsNotPaintedAgain) {
