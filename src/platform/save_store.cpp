@@ -5,11 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
+#include "platform/number_text.hpp"
 #include "platform/shown_word.hpp"
 
 namespace quenbalo {
@@ -37,10 +37,10 @@ bool write_all(int fd, const std::string& text) {
     return true;
 }
 
-bool all_digits(std::string_view text) {
-    return !text.empty() && text.size() < 10 && std::all_of(text.begin(), text.end(), [](char c) {
-        return std::isdigit(static_cast<unsigned char>(c)) != 0;
-    });
+// A process or counter number as store() writes it: digits only, fewer than ten.
+std::optional<unsigned> name_number(std::string_view text) {
+    if (text.size() >= 10) return std::nullopt;
+    return parse_number<unsigned>(text);
 }
 
 // A temporary file that a run killed while saving left behind: the name
@@ -54,11 +54,10 @@ bool left_by_a_gone_run(std::string_view entry, const std::string& name) {
     const std::string_view middle =
         entry.substr(head.size(), entry.size() - head.size() - kTail.size());
     const auto dot = middle.find('.');
-    if (dot == std::string_view::npos || !all_digits(middle.substr(0, dot)) ||
-        !all_digits(middle.substr(dot + 1)))
-        return false;
-    const int pid = std::stoi(std::string(middle.substr(0, dot)));
-    return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH;
+    if (dot == std::string_view::npos) return false;
+    const auto pid = name_number(middle.substr(0, dot));
+    if (!pid || !name_number(middle.substr(dot + 1))) return false;
+    return *pid > 0 && ::kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH;
 }
 
 // Closes a descriptor on every way out.
