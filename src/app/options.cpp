@@ -11,7 +11,7 @@ namespace quenbalo {
 std::string usage() {
     return "usage: quenbalo [--headless] [--steps N] [--seed S] [--save-dir DIR] [--input FILE]\n"
            "                [--trace FILE] [--dump-at STEP[,STEP...]] [--fullscreen] [--frames K]"
-           "\n                [--ads offline|demo] [--autoplay] [--help]\n";
+           "\n                [--ads offline|demo] [--autoplay] [--no-extras] [--help]\n";
 }
 
 std::string help() {
@@ -34,6 +34,8 @@ std::string help() {
            "                     consent form and an app-open ad on each return, as overlays)\n"
            "  --autoplay         the game plays itself, tapping as a player would, through the\n"
            "                     whole run to the final screen, then leaves with Back\n"
+           "  --no-extras        no hints, trophies or notices, only the rules' own game: for\n"
+           "                     comparing runs\n"
            "  --help             print this and exit\n";
 }
 
@@ -107,11 +109,12 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
             arg = arg.substr(0, eq);
         }
         if (arg == "--headless" || arg == "--fullscreen" || arg == "--autoplay" ||
-            arg == "--help" || arg == "-h") {
+            arg == "--no-extras" || arg == "--help" || arg == "-h") {
             if (inline_value) return R::failure(std::string(arg) + " takes no value");
             if (arg == "--headless") o.headless = true;
             if (arg == "--fullscreen") o.fullscreen = true;
             if (arg == "--autoplay") o.autoplay = true;
+            if (arg == "--no-extras") o.extras = false;
             if (arg == "--help" || arg == "-h") o.help = true;
             continue;
         }

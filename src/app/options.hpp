@@ -28,6 +28,8 @@ struct Options {
     AdsMode ads = AdsMode::Offline;
     // The game plays itself (headless or in the window): the autoplay player taps.
     bool autoplay = false;
+    // The features beyond the rules (hints, trophies, notices) are drawn and kept.
+    bool extras = true;
     bool help = false;
     // Not an option: set when dumps go to standard output without a trace.
     bool dumps_only = false;

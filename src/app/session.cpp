@@ -63,7 +63,8 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
       ads_(*ad_service_, trace_),
       rating_(backend_.rating, trace_),
       world_(assets.sprites, assets.rooms, kinds_,
-             Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device},
+             Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device,
+                      options.extras},
              options.seed.value_or(0x5eed) ^ 0x9e3779b97f4a7c15ULL),
       script_(std::move(script)) {
     if (options.autoplay) autoplay_.emplace();

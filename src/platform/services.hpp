@@ -30,6 +30,9 @@ struct Services {
     Ads& ads;
     Rating& rating;
     DeviceSwitches& device;
+    // What the game shows beyond its rules (hints, trophies, notices). Off only in
+    // tests that compare a run with and without them.
+    bool extras = true;
 };
 
 // The one game-wide record of fields, owned by the world so every run starts clean.

@@ -49,6 +49,7 @@ class World {
     Ads& ads() const { return services_.ads; }
     Rating& rating() const { return services_.rating; }
     DeviceSwitches& device() const { return services_.device; }
+    bool extras() const { return services_.extras; }
     Particles& particles() { return particles_; }
     const SpriteTable& sprites() const { return sprites_; }
     const KindRegistry& kinds() const { return kinds_; }
