@@ -18,6 +18,11 @@ void Audio::stop(std::string_view name) {
     }
 }
 
+void Audio::play_extra(std::string_view name) {
+    trace_.emit("extra_sound", {{"name", name}});
+    if (const SoundInfo* s = sounds_.find(name)) device_.play(*s, false);
+}
+
 bool Audio::is_playing(std::string_view name) const {
     const SoundInfo* s = sounds_.find(name);
     return s != nullptr && clock_.is_playing(*s);

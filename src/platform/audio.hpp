@@ -30,6 +30,10 @@ class Audio {
     void play(std::string_view name) { start(name, false); }
     void loop(std::string_view name) { start(name, true); }
     void stop(std::string_view name);
+    // A sound of the features beyond the rules (a trophy's toast, a counting
+    // figure): traced as "extra_sound" and kept off the clock the game asks, so
+    // switching those features off changes no answer and no event of the game's.
+    void play_extra(std::string_view name);
     bool is_playing(std::string_view name) const;
     void step() { clock_.step(); }  // one game step of time has passed
 

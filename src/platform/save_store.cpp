@@ -87,7 +87,7 @@ int SaveSession::read(std::string_view section, std::string_view key, int fallba
 
 void SaveSession::write(std::string_view section, std::string_view key, int value) {
     ini_.set(section, key, std::to_string(value));
-    written_.emplace_back(std::string(key), value);
+    written_.push_back({std::string(section), std::string(key), value});
 }
 
 bool SaveSession::close() {
@@ -96,8 +96,9 @@ bool SaveSession::close() {
     if (written_.empty()) return true;
     if (file_.empty() || store_->untouchable_.contains(file_)) return false;
     if (!store_->store(file_, ini_.serialize())) return false;
-    for (const auto& [key, value] : written_)
-        store_->trace_.emit("save", {{"key", key}, {"value", value}});
+    for (const auto& [section, key, value] : written_)
+        store_->trace_.emit(section == kExtraSection ? "extra_save" : "save",
+                            {{"key", key}, {"value", value}});
     return true;
 }
 

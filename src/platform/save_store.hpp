@@ -15,6 +15,10 @@ namespace quenbalo {
 
 class SaveStore;
 
+// The section of what the features beyond the rules keep (trophies, bests, the
+// hints' progress). Its writes are traced as "extra_save", never as "save".
+inline constexpr std::string_view kExtraSection = "extra";
+
 // One open-read/write-close of a settings file. Writes are held until close(),
 // which replaces the file atomically; the destructor closes if nobody did.
 class SaveSession {
@@ -36,7 +40,12 @@ class SaveSession {
     SaveStore* store_;  // not owned
     std::filesystem::path file_;
     IniText ini_;
-    std::vector<std::pair<std::string, int>> written_;
+    struct Written {
+        std::string section;
+        std::string key;
+        int value;
+    };
+    std::vector<Written> written_;
     bool open_ = true;
 };
 
