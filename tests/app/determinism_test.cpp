@@ -33,8 +33,8 @@ TEST(DeterminismTest, RecordedRunKeepsItsTrace) {
     TempDir save;
     const GameRun run = run_game(save.path(), {"--steps", "900", "--seed", "2024"}, kScript);
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(fnv1a(run.out), 0x767464b3b164f568ULL)
-        << "trace hash is now 0x" << std::hex << fnv1a(run.out) << "\n"
+    EXPECT_EQ(fnv1a(rule_trace_text(run)), 0x767464b3b164f568ULL)
+        << "trace hash is now 0x" << std::hex << fnv1a(rule_trace_text(run)) << "\n"
         << run.out;
 }
 
@@ -48,8 +48,8 @@ TEST(DeterminismTest, RecordedDayKeepsItsTrace) {
                                  "420 tap 46 112\n700 tap 206 392\n1200 tap 600 200\n");
     ::unsetenv("QUENBALO_WARP");
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(fnv1a(run.out), 0x61b3d198b838ed13ULL)
-        << "trace hash is now 0x" << std::hex << fnv1a(run.out) << "\n"
+    EXPECT_EQ(fnv1a(rule_trace_text(run)), 0x61b3d198b838ed13ULL)
+        << "trace hash is now 0x" << std::hex << fnv1a(rule_trace_text(run)) << "\n"
         << run.out;
 }
 

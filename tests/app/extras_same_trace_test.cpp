@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "support/game_run.hpp"
@@ -17,7 +16,7 @@ std::vector<nlohmann::json> rule_events(const GameRun& run) {
     std::vector<nlohmann::json> kept;
     for (const auto& e : run.events) {
         const std::string name = e["event"];
-        if (kRuleEvents.contains(name)) {
+        if (rule_event_names().contains(name)) {
             kept.push_back(e);
         } else if (name == "state") {
             kept.push_back({{"step", e["step"]}, {"gamestate", e["gamestate"]}});

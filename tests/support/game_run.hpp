@@ -1,6 +1,7 @@
 #pragma once
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -31,6 +32,26 @@ struct GameRun {
         return nullptr;
     }
 };
+
+// The events the game's own rules make; what the features beyond them add goes
+// under names of their own.
+inline const std::set<std::string>& rule_event_names() {
+    static const std::set<std::string> names{"room", "sound", "log", "save", "ad", "rating", "end"};
+    return names;
+}
+
+// The trace's lines of rule events, as written: a recorded hash of it holds
+// whatever hints, trophies or notices add.
+inline std::string rule_trace_text(const GameRun& run) {
+    std::string kept;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.empty()) continue;
+        if (rule_event_names().contains(nlohmann::json::parse(line)["event"].get<std::string>()))
+            kept += line + "\n";
+    }
+    return kept;
+}
 
 // Runs `--headless --trace - --seed 1` plus `args`, with the save folder `save`.
 inline GameRun run_game(const std::filesystem::path& save, std::vector<std::string> args,
