@@ -4,6 +4,7 @@
 #include "app/runners.hpp"
 #include "platform/json_file.hpp"
 #include "platform/kind_registry.hpp"
+#include "platform/shown_word.hpp"
 #include "shell/game.hpp"
 
 namespace quenbalo {
@@ -21,15 +22,17 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
 
     std::vector<InputEvent> script;
     if (options->input) {
-        auto text = read_text_file(*options->input);
+        // Paths from the command line are shown like any other word from outside.
+        const std::string named = shown_word(options->input->string());
+        auto text = read_text_file(*options->input, named);
         if (!text) {
             err << "quenbalo: " << text.error() << '\n';
             return 2;
         }
         KindRegistry kinds;
         game::register_kinds(kinds);
-        auto parsed = parse_input_script(*text, options->input->string(),
-                                         [&](std::string_view k) { return kinds.contains(k); });
+        auto parsed =
+            parse_input_script(*text, named, [&](std::string_view k) { return kinds.contains(k); });
         if (!parsed) {
             err << "quenbalo: " << parsed.error() << '\n';
             return 2;
@@ -51,7 +54,8 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         } else {
             trace_file.open(*options->trace, std::ios::binary | std::ios::trunc);
             if (!trace_file) {
-                err << "quenbalo: cannot write the trace to " << *options->trace << '\n';
+                err << "quenbalo: cannot write the trace to " << shown_word(*options->trace)
+                    << '\n';
                 return 2;
             }
             trace_out = &trace_file;

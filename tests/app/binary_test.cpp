@@ -57,8 +57,8 @@ TEST(BinaryTest, BadInputIsOneLineAndExitTwo) {
     const Case cases[] = {
         {"--nope", "quenbalo: unknown option \"--nope\""},
         {"--headless --steps many", "quenbalo: --steps needs a whole number"},
-        {"--headless --input " + (dir.path() / "bad.txt").string(), "bad.txt:3: unknown input"},
-        {"--headless --input " + (dir.path() / "missing.txt").string(), "missing.txt: missing"},
+        {"--headless --input " + (dir.path() / "bad.txt").string(), "bad.txt\":3: unknown input"},
+        {"--headless --input " + (dir.path() / "missing.txt").string(), "missing.txt\": missing"},
         {"--headless --trace " + (dir.path() / "no/such/dir/t.jsonl").string(),
          "cannot write the trace"},
     };
