@@ -8,6 +8,9 @@
 #include "shell/game.hpp"
 
 namespace quenbalo {
+namespace {
+constexpr const char* kOutputLost = "standard output could not be fully written";
+}  // namespace
 
 int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
     auto options = parse_options(args);
@@ -16,7 +19,11 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         return 2;
     }
     if (options->help) {
-        out << help();
+        out << help() << std::flush;
+        if (!out) {
+            err << "quenbalo: " << kOutputLost << '\n';
+            return 1;
+        }
         return 0;
     }
 
@@ -65,9 +72,22 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         options->dumps_only = true;
     }
 
-    if (options->headless)
-        return run_headless(*options, *assets, std::move(script), trace_out, err);
-    return run_window(*options, *assets, std::move(script), trace_out, out, err);
+    int code = options->headless
+                   ? run_headless(*options, *assets, std::move(script), trace_out, err)
+                   : run_window(*options, *assets, std::move(script), trace_out, out, err);
+    // A run whose output was lost must not pass for one that wrote it all.
+    if (trace_file.is_open()) trace_file.close();
+    out.flush();
+    const bool trace_lost = options->trace && *options->trace != "-" && trace_file.fail();
+    if (trace_lost || out.fail()) {
+        err << "quenbalo: "
+            << (trace_lost
+                    ? "the trace could not be fully written to " + shown_word(*options->trace)
+                    : std::string(kOutputLost))
+            << '\n';
+        if (code == 0) code = 1;
+    }
+    return code;
 }
 
 }  // namespace quenbalo
