@@ -112,6 +112,13 @@ TEST(InputScriptTest, ParsesEveryEventOrderedByStep) {
     EXPECT_EQ(e[1].type, InputEvent::Type::Back);  // file order kept within a step
     EXPECT_EQ(e[2].kind, "comida3");
     EXPECT_EQ(e[3].type, InputEvent::Type::Resume);
+
+    const auto marked = parse_input_script(
+        "\xef\xbb\xbf"
+        "5 back\r\n",
+        "in", kKinds);
+    ASSERT_TRUE(marked) << marked.error();
+    EXPECT_EQ(marked->at(0).step, 5);
 }
 
 TEST(InputScriptTest, MalformedLinesNameTheirLine) {
