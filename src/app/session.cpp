@@ -73,6 +73,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
     ad_service_->set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
     if (!save_dir_note_.empty()) log_.line(save_dir_note_);
+    save_.claim();  // a second copy on the folder plays on without saving, and says so
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });
@@ -170,6 +171,12 @@ void Session::dump_if_asked() {
     dumps_.emit_at(
         world_.now(), world_.room_step(), "state",
         {{"gamestate", std::move(state["gamestate"])}, {"entities", std::move(state["entities"])}});
+}
+
+std::optional<std::string> Session::take_save_warning() {
+    if (save_warned_ || save_.saving()) return std::nullopt;
+    save_warned_ = true;
+    return save_.not_saving_why();
 }
 
 bool Session::finished() const {
