@@ -159,10 +159,23 @@ void Session::queue_back() {
 
 void Session::step(Canvas& canvas) {
     world_.step(canvas);
+    draw_notices(canvas);
     ad_service_->draw(canvas);  // over everything the game drew
     audio_.step();
     backend_.audio.step();
     ad_service_->step();
+}
+
+void Session::draw_notices(Canvas& canvas) const {
+    // Beyond the rules: a quiet tag at the top while progress is not being kept.
+    if (!world_.extras() || save_.saving()) return;
+    SpriteDraw d;
+    d.sprite = world_.sprites().find("notice_not_saving");
+    if (d.sprite == kNoSprite) return;
+    d.x = kNoticeX;
+    d.y = kNoticeY;
+    d.alpha = kNoticeAlpha;
+    canvas.sprite(d);
 }
 
 void Session::dump_if_asked() {
