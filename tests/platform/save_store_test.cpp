@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 
@@ -358,6 +361,107 @@ TEST(SaveStoreTest, FileNamesWithPathsAreRefused) {
         EXPECT_FALSE(s.close()) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(f.dir.path()));
+}
+
+// Whatever stands in the file's place is read only if it is the folder's own
+// file; the rest is set aside or left alone, and never written through.
+TEST(SaveStoreTest, LinksAndOtherThingsInTheFilesPlace) {
+    enum class Then { Read, SetAside, LeftAlone };
+    const struct {
+        const char* name;
+        std::function<void(const SaveFixture&, const std::filesystem::path& outside)> make;
+        Then then;
+    } cases[] = {
+        {"a link to a file of the folder",
+         [](const SaveFixture& f, const std::filesystem::path&) {
+             std::ofstream(f.dir.path() / "real.ini") << "[data]\nvc=5\n";
+             std::filesystem::create_symlink("real.ini", f.file());
+         },
+         Then::Read},
+        {"a link to a file outside",
+         [](const SaveFixture& f, const std::filesystem::path& outside) {
+             std::filesystem::create_symlink(outside, f.file());
+         },
+         Then::SetAside},
+        {"a link out through the folder's parent",
+         [](const SaveFixture& f, const std::filesystem::path& outside) {
+             std::filesystem::create_symlink(std::filesystem::relative(outside, f.dir.path()),
+                                             f.file());
+         },
+         Then::SetAside},
+        {"a pipe",
+         [](const SaveFixture& f, const std::filesystem::path&) {
+             ASSERT_EQ(::mkfifo(f.file().c_str(), 0600), 0);
+         },
+         Then::LeftAlone},
+    };
+    for (const auto& c : cases) {
+        SaveFixture f;
+        TempDir elsewhere;
+        const auto outside = elsewhere.path() / "notes.ini";
+        const std::string notes = "; someone else's notes\n[data]\nvc=5\n";
+        std::ofstream(outside) << notes;
+        c.make(f, outside);
+        {
+            SaveSession s = f.store.open("quenbalo.ini");
+            EXPECT_EQ(s.read("data", "vc", 0), c.then == Then::Read ? 5 : 0) << c.name;
+            s.write("data", "vc", 6);
+            EXPECT_EQ(s.close(), c.then != Then::LeftAlone) << c.name;
+        }
+        EXPECT_EQ(read_file(outside), notes) << c.name;
+        EXPECT_EQ(f.store.saving(), c.then != Then::LeftAlone) << c.name;
+        const auto type = std::filesystem::symlink_status(f.file()).type();
+        if (c.then == Then::LeftAlone) {
+            EXPECT_EQ(type, std::filesystem::file_type::fifo) << c.name;
+            continue;
+        }
+        EXPECT_EQ(type, std::filesystem::file_type::regular) << c.name;
+        EXPECT_EQ(f.contents(), "[data]\nvc=6\n") << c.name;
+        EXPECT_EQ(std::filesystem::is_symlink(f.dir.path() / "quenbalo.ini.unreadable"),
+                  c.then == Then::SetAside)
+            << c.name;
+    }
+}
+
+// One running copy owns the folder; the lock goes with the copy, however it ends.
+TEST(SaveStoreTest, OnlyOneRunningCopyWritesTheFolder) {
+    SaveFixture f;
+    f.put("[data]\nnivel=6\n");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t owner = ::fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+        Trace trace;
+        DebugLog log{trace};
+        SaveStore store{f.dir.path(), trace, log};
+        const char said = store.claim() == SaveStore::Claim::Owned ? 'y' : 'n';
+        (void)!::write(ready[1], &said, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char said = 0;
+    ASSERT_EQ(::read(ready[0], &said, 1), 1);
+    EXPECT_EQ(said, 'y');
+    EXPECT_EQ(f.store.claim(), SaveStore::Claim::HeldElsewhere);
+    {
+        SaveSession s = f.store.open("quenbalo.ini");
+        EXPECT_EQ(s.read("data", "nivel", 1), 6) << "the second copy still reads";
+        s.write("data", "nivel", 2);
+        EXPECT_FALSE(s.close());
+    }
+    EXPECT_EQ(f.contents(), "[data]\nnivel=6\n");
+    EXPECT_FALSE(f.store.saving());
+    EXPECT_NE(f.store.not_saving_why().find("another copy of the game is running"),
+              std::string::npos);
+
+    ::kill(owner, SIGKILL);
+    ::waitpid(owner, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    SaveFixture later_run;
+    SaveStore next{f.dir.path(), later_run.trace, later_run.log};
+    EXPECT_EQ(next.claim(), SaveStore::Claim::Owned);
 }
 
 }  // namespace
