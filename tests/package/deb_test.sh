@@ -14,6 +14,10 @@ fail() {
     exit 1
 }
 
+for tool in cpack dpkg-shlibdeps desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/deps installs it"
+done
+
 cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log"; fail "cpack could not make the package"; }
 deb="$(echo "$work"/out/quenbalo_*.deb)"
