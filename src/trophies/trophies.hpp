@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/kind_registry.hpp"
+#include "platform/world.hpp"
 
 namespace quenbalo::game {
 
@@ -13,5 +14,11 @@ inline constexpr std::string_view kTrophyPanelKind = "cartel_trofeos";
 inline constexpr std::string_view kBestRunsPanelKind = "cartel_records";
 
 void register_trophy_kinds(KindRegistry& kinds);
+
+// Whether one of the panels is over the menu: the menu's buttons then take no
+// taps, and the Back key closes the panel instead of ending the game.
+inline bool menu_panel_open(const World& world) {
+    return world.exists(kTrophyPanelKind) || world.exists(kBestRunsPanelKind);
+}
 
 }  // namespace quenbalo::game

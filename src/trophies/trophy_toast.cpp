@@ -4,8 +4,8 @@
 
 namespace quenbalo::game {
 namespace {
-constexpr double kShownY = 44;
-constexpr double kHiddenY = -60;
+constexpr double kShownY = 31;
+constexpr double kHiddenY = -40;
 constexpr const char* kRibbon = "trofeo_aviso";
 }  // namespace
 

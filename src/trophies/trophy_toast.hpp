@@ -9,8 +9,8 @@ namespace quenbalo::game {
 // cover; it has no shape, so taps go through it. Toasts earned together queue.
 class TrophyToast final : public GameEntity {
   public:
-    static constexpr int kSlideSteps = 24;
-    static constexpr int kHoldSteps = 150;
+    static constexpr int kSlideSteps = 20;
+    static constexpr int kHoldSteps = 110;
     static constexpr int kTurnSteps = 2 * kSlideSteps + kHoldSteps;
 
     void create() override;

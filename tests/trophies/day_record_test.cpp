@@ -73,8 +73,8 @@ TEST(DayRecordTest, ADaysFiguresMatchWhatTheGameDid) {
 // Nobody serves: every customer who left ran out of patience, and the day fails.
 TEST(DayRecordTest, AnIdleDayLeavesEveryoneUnserved) {
     TempDir dir;
-    const GameRun run =
-        run_game(dir.path(), {"--steps", std::to_string(kFirstDaySteps + 300)}, "320 tap btn_play\n");
+    const GameRun run = run_game(dir.path(), {"--steps", std::to_string(kFirstDaySteps + 300)},
+                                 "320 tap btn_play\n");
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const auto records = run.of("day_record");
     ASSERT_EQ(records.size(), 1u);
