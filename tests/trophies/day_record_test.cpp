@@ -89,12 +89,15 @@ TEST(DayRecordTest, AnIdleDayLeavesEveryoneUnserved) {
     EXPECT_EQ(d["left_unserved"], left);
 }
 
-// Damaged figures read as nothing and the file keeps everything else it held.
-TEST(DayRecordTest, ADamagedRecordStartsFromNothingAndKeepsTheSave) {
+// The record carries on from what an earlier launch kept: 99 served before and one
+// more today earns the hundred. Damaged entries read as nothing, and the file
+// keeps everything else it held.
+TEST(DayRecordTest, TheRecordCarriesOnAndDamagedEntriesReadAsNothing) {
     TempDir dir;
-    std::ofstream(dir.path() / "quenbalo.ini") << "[data]\nvc=2\nhscore=0\nmusica=1\nnivel=1\n"
-                                                  "[extra]\nserved=lots\ndrinks=-40\ntrophies="
-                                                  "99999999999999\n%%%% torn line\nbest_day1=7x\n";
+    std::ofstream(dir.path() / "quenbalo.ini")
+        << "[data]\nvc=2\nhscore=0\nmusica=1\nnivel=1\n"
+           "[extra]\nserved=99\ndrinks=-40\ntrophies=99999999999999\n%%%% torn line\n"
+           "best_day1=7x\nplays_day1=lots\n";
     const GameRun run =
         run_game(dir.path(), {"--autoplay", "--steps", std::to_string(kFirstDaySteps)});
     ASSERT_EQ(run.exit_code, 0) << run.err;
@@ -104,16 +107,21 @@ TEST(DayRecordTest, ADamagedRecordStartsFromNothingAndKeepsTheSave) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename(), "quenbalo.ini") << "nothing is set aside";
     const std::string ini = file_text(dir.path() / "quenbalo.ini");
-    EXPECT_NE(ini.find("vc=3"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("\nserved=" + std::to_string(d["served"].get<int>()) + "\n"),
-              std::string::npos)
-        << ini;
-    EXPECT_NE(ini.find("\ndrinks=" + std::to_string(d["drinks"].get<int>()) + "\n"),
-              std::string::npos)
-        << ini;
-    EXPECT_NE(ini.find("\nbest_day1=" + std::to_string(d["score"].get<int>()) + "\n"),
-              std::string::npos)
-        << ini;
+    const auto holds = [&](const std::string& key, int value) {
+        EXPECT_NE(ini.find("\n" + key + "=" + std::to_string(value) + "\n"), std::string::npos)
+            << key << " in\n"
+            << ini;
+    };
+    holds("vc", 3);
+    holds("served", 99 + d["served"].get<int>());
+    holds("drinks", d["drinks"]);
+    holds("best_day1", d["score"]);
+    holds("plays_day1", 1);
+    // first customer, first day, the hundred, and the two clean-day ones of a perfect day
+    int trophies = 1 << 0 | 1 << 1 | 1 << 8;
+    if (d["served_wrong"] == 0) trophies |= 1 << 6;
+    if (d["left_unserved"] == 0) trophies |= 1 << 7;
+    holds("trophies", trophies);
 }
 
 }  // namespace
