@@ -20,6 +20,8 @@ class RecordKeeper final : public GameEntity {
 
     const PlayRecord& record() const { return record_; }
     std::uint32_t earned() const { return earned_; }
+    // The day in the restaurant so far (or the last one, once it has ended).
+    const DayFigures& today() const { return watch_.figures(); }
 
   private:
     void end_day();

@@ -28,16 +28,18 @@ std::string file_text(const std::filesystem::path& file) {
     return s.str();
 }
 
+GameRun autoplay_first_day(const TempDir& dir) {
+    return run_game(dir.path(), {"--autoplay", "--steps", std::to_string(kFirstDaySteps)});
+}
+
 // The day's figures agree with what the rules themselves traced: each right serve
 // thanks, each wrong one says sorry, and every customer leaves once.
 TEST(DayRecordTest, ADaysFiguresMatchWhatTheGameDid) {
     TempDir dir;
-    const GameRun run =
-        run_game(dir.path(), {"--autoplay", "--steps", std::to_string(kFirstDaySteps)});
+    const GameRun run = autoplay_first_day(dir);
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    const auto records = run.of("day_record");
-    ASSERT_EQ(records.size(), 1u);
-    const auto& d = records[0];
+    ASSERT_EQ(run.of("day_record").size(), 1u);
+    const nlohmann::json d = run.of("day_record")[0];
     const std::int64_t at = d["step"];
     EXPECT_EQ(d["day"], 1);
     EXPECT_EQ(d["goal"], 1000);
@@ -98,12 +100,10 @@ TEST(DayRecordTest, TheRecordCarriesOnAndDamagedEntriesReadAsNothing) {
         << "[data]\nvc=2\nhscore=0\nmusica=1\nnivel=1\n"
            "[extra]\nserved=99\ndrinks=-40\ntrophies=99999999999999\n%%%% torn line\n"
            "best_day1=7x\nplays_day1=lots\n";
-    const GameRun run =
-        run_game(dir.path(), {"--autoplay", "--steps", std::to_string(kFirstDaySteps)});
+    const GameRun run = autoplay_first_day(dir);
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    const auto records = run.of("day_record");
-    ASSERT_EQ(records.size(), 1u);
-    const auto& d = records[0];
+    ASSERT_EQ(run.of("day_record").size(), 1u);
+    const nlohmann::json d = run.of("day_record")[0];
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename(), "quenbalo.ini") << "nothing is set aside";
     const std::string ini = file_text(dir.path() / "quenbalo.ini");
