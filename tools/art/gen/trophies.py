@@ -157,7 +157,7 @@ def cartel_records():
         p.append(rect(SIDE_X + 12, top + 34, SIDE_W - 24, 40, PLUM, r=10, stroke=None, extra='opacity="0.85"'))
     # The best run's date sits in a lighter well under its total.
     top = SIDE_BOXES[0][0]
-    p.append(rect(SIDE_X + 40, top + 80, SIDE_W - 80, 38, SKY_D, r=10, stroke=None, extra='opacity="0.85"'))
+    p.append(rect(SIDE_X + 20, top + 80, SIDE_W - 40, 38, SKY_D, r=10, stroke=None, extra='opacity="0.85"'))
     return doc(PANEL_W, PANEL_H, "".join(p))
 
 
