@@ -12,7 +12,7 @@ HINT_WORDS = ["Their order", "Tap this dish", "Brew a soda", "Grab the soda", "S
               "Collect the money", "Order more food", "Soda on its way"]
 WORDS_W, WORDS_H = 240, 44
 GAUGE_W, GAUGE_H, GAUGE_STEPS = 62, 18, 24
-CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED"]
+CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED", "SCORE"]
 CAPTION_W, CAPTION_H = 220, 34
 SWITCH_W, SWITCH_H = 190, 54
 RATING_W, RATING_H = 560, 300
@@ -99,9 +99,20 @@ def rating_overlay():
 
 def confetti(i):
     c = CONFETTI[i]
-    body = (rect(1, 3, 14, 7, c, r=1.5, sw=1.5) if i % 2 == 0
-            else circle(8, 6.5, 4.5, c, sw=1.5))
+    body = (rect(3, 4, 10, 5, c, r=1, sw=1.2) if i % 2 == 0
+            else circle(8, 6.5, 3.5, c, sw=1.2))
     return doc(16, 13, body)
+
+
+def summary_plate():
+    """Covers the day-completed panel's trophy with room for the day's stars and figures."""
+    return doc(424, 178, rect(0, 0, 424, 178, CREAM, r=16, stroke=None))
+
+
+def final_plate():
+    p = [rect(4, 7, 476, 50, OUT, r=22, stroke=None, extra='opacity="0.3"'),
+         rect(1.5, 1.5, 476, 50, CREAM, r=22)]
+    return doc(480, 58, "".join(p))
 
 
 def sprites():
@@ -122,6 +133,10 @@ def sprites():
              frames=[hint_switch(True), hint_switch(False)]),
         dict(name="rating_overlay", group="ui", size=[RATING_W, RATING_H],
              origin=[RATING_W // 2, RATING_H // 2], shape="none", frames=[rating_overlay()]),
+        dict(name="summary_plate", group="ui", size=[424, 178], origin=[212, 89], shape="none",
+             frames=[summary_plate()]),
+        dict(name="final_plate", group="ui", size=[480, 58], origin=[240, 27], shape="none",
+             frames=[final_plate()]),
         dict(name="confetti", group="scene", size=[16, 13], origin=[8, 6], shape="none",
              frames=[confetti(i) for i in range(len(CONFETTI))]),
     ]
