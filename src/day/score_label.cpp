@@ -8,8 +8,11 @@
 namespace quenbalo::game {
 namespace {
 
-void draw_number(const GameState& g, Canvas& canvas, double x, double y, int value) {
-    g.fuente2.draw(canvas, x, y, std::to_string(value), kWhite, 1);
+constexpr Colour kWarning = 0x4a5aff;  // the diner's alarm red, as 0xBBGGRR
+
+void draw_number(const GameState& g, Canvas& canvas, double x, double y, int value,
+                 Colour colour = kWhite) {
+    g.fuente2.draw(canvas, x, y, std::to_string(value), colour, 1);
 }
 
 void enter_hidden(Entity& label, std::string_view sprite) {
@@ -38,7 +41,8 @@ void ScoreLabel::step() {
 void ScoreLabel::draw_end(Canvas& canvas) {
     // The open restock panel shows its own figure in place of this one.
     if (world().exists("cartel_comprar")) return;
-    draw_number(gs(), canvas, x + 42, y - 2, gs().score);
+    const bool owing = gs().score < 0 && world().extras();
+    draw_number(gs(), canvas, x + 42, y - 2, gs().score, owing ? kWarning : kWhite);
 }
 
 void ScoreLabel::dump_fields(nlohmann::json& out) const {
