@@ -137,6 +137,8 @@ def sprites():
              frames=[summary_plate()]),
         dict(name="final_plate", group="ui", size=[480, 58], origin=[240, 27], shape="none",
              frames=[final_plate()]),
+        dict(name="overlay_dim", group="ui", size=[16, 16], origin=[0, 0], shape="none",
+             frames=[doc(16, 16, rect(0, 0, 16, 16, OUT, stroke=None))]),
         dict(name="confetti", group="scene", size=[16, 13], origin=[8, 6], shape="none",
              frames=[confetti(i) for i in range(len(CONFETTI))]),
     ]
