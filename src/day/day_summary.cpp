@@ -60,7 +60,8 @@ void DaySummary::step() {
 // Kept at the moment the game saves the day's end.
 void DaySummary::day_completed() {
     ended_ = true;
-    run_total_ = clamp_sum(run_before_, gs().score);
+    score_ = gs().score;  // the figure the run's total took, though coins still land
+    run_total_ = clamp_sum(run_before_, score_);
     SaveSession file = world().save().open(gs().kuki);
     file.write(kExtraSection, kExtraDayCompleted, 1);
     if (day_ == kDays) {
@@ -97,12 +98,12 @@ void DaySummary::draw(Canvas& canvas) {
     d.y = py + kPlateDy;
     canvas.sprite(d);
     const int goal = g.goal_of(day_);
-    const int stars = day_stars(g.score, goal);
+    const int stars = day_stars(score_, goal);
     for (int k = 0; k < 3; ++k) {
         SpriteDraw star;
         star.sprite = sprites.find("summary_star");
         // Each star lights up as the count passes its mark.
-        star.frame = stars > k && counted(g.score) >= (k == 0 ? goal : goal * (k + 2) / 2) ? 1 : 0;
+        star.frame = stars > k && counted(score_) >= (k == 0 ? goal : goal * (k + 2) / 2) ? 1 : 0;
         star.x = px + (k - 1) * kStarGap;
         star.y = py + kStarsDy - (k == 1 ? 8 : 0);
         canvas.sprite(star);
@@ -116,7 +117,7 @@ void DaySummary::draw(Canvas& canvas) {
         canvas.sprite(c);
         g.fuente2.draw(canvas, px + kNumberDx, c.y - 2, figure, kWhite, 1);
     };
-    row(0, kScore, std::to_string(counted(g.score)) + " / " + std::to_string(goal));
+    row(0, kScore, std::to_string(counted(score_)) + " / " + std::to_string(goal));
     row(1, kServed, std::to_string(counted(served_)));
     row(2, kRunTotal, std::to_string(counted(run_total_)));
 }

@@ -32,6 +32,7 @@ class DaySummary final : public GameEntity {
     std::array<std::int64_t, kTables> notes_{};  // the last note seen on each table
     bool ended_ = false;
     int counted_ = 0;  // steps of the count-up so far
+    int score_ = 0;
     int run_total_ = 0;
 };
 
