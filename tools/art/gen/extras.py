@@ -110,9 +110,9 @@ def summary_plate():
 
 
 def final_plate():
-    p = [rect(4, 7, 476, 50, OUT, r=22, stroke=None, extra='opacity="0.3"'),
-         rect(1.5, 1.5, 476, 50, CREAM, r=22)]
-    return doc(480, 58, "".join(p))
+    p = [rect(4, 7, 556, 50, OUT, r=22, stroke=None, extra='opacity="0.3"'),
+         rect(1.5, 1.5, 556, 50, CREAM, r=22)]
+    return doc(560, 58, "".join(p))
 
 
 def sprites():
@@ -135,7 +135,7 @@ def sprites():
              origin=[RATING_W // 2, RATING_H // 2], shape="none", frames=[rating_overlay()]),
         dict(name="summary_plate", group="ui", size=[424, 178], origin=[212, 89], shape="none",
              frames=[summary_plate()]),
-        dict(name="final_plate", group="ui", size=[480, 58], origin=[240, 27], shape="none",
+        dict(name="final_plate", group="ui", size=[560, 58], origin=[280, 27], shape="none",
              frames=[final_plate()]),
         dict(name="overlay_dim", group="ui", size=[16, 16], origin=[0, 0], shape="none",
              frames=[doc(16, 16, rect(0, 0, 16, 16, OUT, stroke=None))]),
