@@ -9,10 +9,10 @@
 namespace quenbalo::game {
 namespace {
 
-constexpr int kPlateDepth = -7;
+constexpr int kPlateDepth = -4;      // under the girl, who may wave over it
 constexpr int kConfettiDepth = 950;  // over the backdrop, behind the banknotes
 constexpr double kPlateX = 427, kPlateY = 398;
-constexpr double kTotalX = 356, kReplayedX = 610;  // where each caption ends
+constexpr double kTotalX = 296, kReplayedX = 640;  // where each caption ends
 constexpr int kCaptionRunTotal = 1, kCaptionReplayed = 2;
 constexpr double kFieldW = 854, kTop = -20, kBottom = 430;
 
