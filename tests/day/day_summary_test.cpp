@@ -90,5 +90,33 @@ TEST(DaySummaryTest, HintsBelongToTheFirstDayOfANewPlayer) {
     }
 }
 
+// The switch under the first day's pause card: a tap on it turns the hints off (and
+// the day goes on, as any tap on the pause screen does); elsewhere it changes nothing.
+TEST(DaySummaryTest, ThePauseScreensSwitchTurnsTheHintsOff) {
+    struct Case {
+        const char* name;
+        const char* tap;
+        bool off;
+    };
+    for (const Case c : {Case{"on the switch", "428", true}, Case{"beside it", "300", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string script =
+            "400 tap btn_play\n900 tap btn_pausa\n950 tap 427 " + std::string(c.tap) + "\n";
+        const GameRun run = run_game(dir.path(), {"--steps", "1000", "--dump-at", "990"}, script);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const auto* state = run.state_at(990);
+        ASSERT_NE(state, nullptr);
+        EXPECT_FALSE((*state)["gamestate"]["isPaused"].get<bool>());
+        bool hints = false;
+        for (const auto& e : (*state)["entities"])
+            hints = hints || e["kind"] == "hints_first_day";
+        EXPECT_EQ(hints, !c.off);
+        using Kept = std::map<std::string, int>;
+        const Kept expected = c.off ? Kept{{"hints_off", 1}} : Kept{};
+        EXPECT_EQ(extra_saves(run), expected);
+    }
+}
+
 }  // namespace
 }  // namespace quenbalo::test
