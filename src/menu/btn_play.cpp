@@ -28,7 +28,8 @@ void BtnPlay::create() {
 void BtnPlay::alarm(int n) {
     PopIn::alarm(n);
     if (n == 1) {
-        play_looping(kMenuTune);
+        // Sound switched on before this moment has started the tune already.
+        if (!world().audio().is_playing(kMenuTune)) play_looping(kMenuTune);
         if (gs().veces_jugado == kRatingLaunch) ask_for_rating();
     } else if (n == 2) {
         play("click");
