@@ -11,10 +11,6 @@ namespace quenbalo::sdl {
 int art_scale(const SpriteTable& sprites, SDL_Window* window) {
     const auto& scales = sprites.scales();
     if (scales.empty()) return static_cast<int>(sprites.pixels_per_unit());
-#ifdef __EMSCRIPTEN__
-    (void)window;
-    return scales.front();  // the page ships the smallest art only (cmake/web.cmake)
-#else
     if (const char* env = std::getenv("QUENBALO_ART_SCALE"); env != nullptr) {
         const int asked = std::atoi(env);
         if (std::find(scales.begin(), scales.end(), asked) != scales.end()) return asked;
@@ -23,7 +19,13 @@ int art_scale(const SpriteTable& sprites, SDL_Window* window) {
     SDL_GetWindowSizeInPixels(window, &w, &h);
     return choose_art_scale(scales, std::min(static_cast<double>(w) / kRoomWidth,
                                              static_cast<double>(h) / kRoomHeight));
+}
+
+int first_art_scale(const SpriteTable& sprites, SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+    if (!sprites.scales().empty()) return sprites.scales().front();
 #endif
+    return art_scale(sprites, window);
 }
 
 }  // namespace quenbalo::sdl

@@ -8,5 +8,8 @@ namespace quenbalo::sdl {
 
 // The art for the window's size in pixels; QUENBALO_ART_SCALE picks one by hand.
 int art_scale(const SpriteTable& sprites, SDL_Window* window);
+// The art loaded first. A page draws at once at the smallest; the larger art
+// for its canvas comes behind it.
+int first_art_scale(const SpriteTable& sprites, SDL_Window* window);
 
 }  // namespace quenbalo::sdl
