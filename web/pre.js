@@ -42,6 +42,25 @@ Module['preRun'].push(function () {
   };
 });
 
+// The canvas's WebGL context and the audio context take the longest of the
+// game's start-up, all of it on this thread. Made here, while the code and the
+// data are still on their way, they are ready when the game asks: the browser
+// hands it the same context, made with the attributes its renderer asks for.
+function warmUp() {
+  var canvas = Module['canvas'];
+  if (canvas && canvas.getContext)
+    canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
+  var sdl = Module['SDL2'] = Module['SDL2'] || {};
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (!sdl.audioContext && Context) {
+    try {
+      sdl.audioContext = new Context();
+    } catch (e) {}  // the game opens its own, or runs silent
+  }
+}
+// Once this script has asked for the code and the data.
+setTimeout(warmUp, 0);
+
 // One tab at a time owns the save: a second waits, says so, and starts once the
 // first is closed or its game has ended.
 var releaseSave = null;

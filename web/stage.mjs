@@ -124,7 +124,8 @@ function listFiles(dir, base = dir) {
 }
 
 // What a first visit needs, cached by the service worker on install: the page,
-// its code and data, and the assets at the smallest scale (not those on request).
+// its code and data, the icon it shows, and the assets at the smallest scale
+// (not those on request).
 function neededFiles(pageDir, files) {
   const sprites = JSON.parse(fs.readFileSync(path.join(here, '..', 'assets', 'sprites.json'), 'utf8'));
   const scales = sprites.scales || [];
@@ -134,7 +135,10 @@ function neededFiles(pageDir, files) {
       const name = `assets/${webpName(scale === null ? file : atScale(file, scale, scales))}`;
       if (onRequest || (scale !== null && scale !== scales[0])) later.add(name);
     }
-  return files.filter((f) => f !== 'sw.js' && !later.has(f));
+  // Of the icons, those the page shows; the larger ones are the installer's, fetched by it.
+  const page = fs.readFileSync(path.join(pageDir, 'index.html'), 'utf8');
+  const shown = (f) => !f.startsWith('icons/') || page.includes(`"${f}"`);
+  return files.filter((f) => f !== 'sw.js' && !later.has(f) && shown(f));
 }
 
 function seal(pageDir) {
