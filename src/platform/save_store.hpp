@@ -60,14 +60,29 @@ class SaveStore {
 
     SaveStore(std::filesystem::path folder, Trace& trace, DebugLog& log)
         : folder_(std::move(folder)), trace_(trace), log_(log) {}
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+    ~SaveStore();
 
     // `name` is a plain file name inside the folder; anything with a path in it is refused.
     SaveSession open(std::string_view name);
     const std::filesystem::path& folder() const { return folder_; }
 
+    // Makes this run the one owner of the folder while it lasts: a lock the
+    // system lets go when the run ends, however it ends. When another running
+    // copy holds it, this one only reads: it writes, renames and removes nothing.
+    enum class Claim { Owned, HeldElsewhere, Unlockable };
+    Claim claim();
+    // False once progress is known not to be kept: held elsewhere, or a write failed.
+    bool saving() const { return not_saving_why_.empty(); }
+    const std::string& not_saving_why() const { return not_saving_why_; }
+
   private:
     friend class SaveSession;
     IniText load(const std::filesystem::path& file);
+    // Opens the file to read; a link is followed only to a file inside the folder.
+    int open_to_read(const std::filesystem::path& file);
+    void leave_alone(const std::filesystem::path& file, const std::string& why);
     void set_aside(const std::filesystem::path& file, const std::string& why);
     bool store(const std::filesystem::path& file, const std::string& text);
     void report_failure(const std::string& why);
@@ -78,7 +93,9 @@ class SaveStore {
     std::filesystem::path folder_;
     Trace& trace_;
     DebugLog& log_;
-    bool failure_reported_ = false;
+    std::string not_saving_why_;  // the one line said about it, once
+    bool read_only_ = false;      // another copy owns the folder
+    int lock_fd_ = -1;
     std::set<std::filesystem::path> untouchable_;  // unreadable and could not be set aside
     std::set<std::filesystem::path> swept_;
     unsigned temp_count_ = 0;
