@@ -105,7 +105,7 @@ TEST(DayRecordTest, TheRecordCarriesOnAndDamagedEntriesReadAsNothing) {
     ASSERT_EQ(run.of("day_record").size(), 1u);
     const nlohmann::json d = run.of("day_record")[0];
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-        EXPECT_EQ(entry.path().filename().string().find("quenbalo.ini."), std::string::npos)
+        EXPECT_FALSE(entry.path().filename().string().starts_with("quenbalo.ini."))
             << "nothing is set aside: " << entry.path();
     const std::string ini = file_text(dir.path() / "quenbalo.ini");
     const auto holds = [&](const std::string& key, int value) {

@@ -99,7 +99,7 @@ def cell(key, name, earned):
     if earned:
         p.append(text(cx, CELL_H - 13, name, 16, fill=OUT, stroke=None))
     else:
-        p.append(text(cx, CELL_H - 13, name, 16, fill=PLUM, stroke=None, extra='opacity="0.75"'))
+        p.append(text(cx, CELL_H - 13, name, 16, fill=PLUM, stroke=None, extra='opacity="0.9"'))
     return doc(CELL_W, CELL_H, "".join(p))
 
 
