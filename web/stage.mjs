@@ -5,8 +5,8 @@
 //     PACKAGE_DIR, packed into the page's data file; every other file goes to
 //     PAGE_DIR/assets/, fetched behind the boot screen (web/pre.js).
 //   node web/stage.mjs seal PAGE_DIR
-//     Names the build by its content: every address the page asks for carries
-//     it, and the service worker's cache is named after it.
+//     Names the build by the game's version and its content: every address the
+//     page asks for carries it, and the service worker's cache is named after it.
 import {execFile} from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -141,6 +141,14 @@ function neededFiles(pageDir, files) {
   return files.filter((f) => f !== 'sw.js' && !later.has(f) && shown(f));
 }
 
+// The one version, from CMake's project().
+function gameVersion() {
+  const cmake = fs.readFileSync(path.join(here, '..', 'CMakeLists.txt'), 'utf8');
+  const found = /^project\(quenbalo VERSION ([0-9.]+)/m.exec(cmake);
+  if (!found) throw new Error('no project(quenbalo VERSION ...) in CMakeLists.txt');
+  return found[1];
+}
+
 function seal(pageDir) {
   const files = listFiles(pageDir).filter((f) => f !== 'sw.js');
   const hash = crypto.createHash('sha256');
@@ -150,7 +158,7 @@ function seal(pageDir) {
   }
   hash.update(fs.readFileSync(path.join(here, 'page', 'index.html')));
   hash.update(fs.readFileSync(path.join(here, 'sw.js')));
-  const build = hash.digest('hex').slice(0, 16);
+  const build = `${gameVersion()}-${hash.digest('hex').slice(0, 16)}`;
   const index = path.join(pageDir, 'index.html');
   fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replaceAll('@BUILD@', build));
   const sw = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
