@@ -8,6 +8,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "platform/sdl/art_scale.hpp"
 #include "platform/sdl/browser_page.hpp"
 
 namespace quenbalo {
@@ -52,6 +53,8 @@ class BrowserLoop {
             clock.reset(WindowLoop::now_ns());  // the first step is due now
         } else if (!code && !later_.empty()) {
             code = load_piece();
+        } else if (!code) {
+            code = take_larger_art();
         }
         const bool held = !later_.empty() && session.world().room_number() != kBootRoom;
         if (held) clock.reset(WindowLoop::now_ns());  // time spent waiting is not owed
@@ -64,7 +67,8 @@ class BrowserLoop {
         if (!code && due > 0) {
             loop_.present();
             tell_page_frame({session.world().room_number(), session.world().now(),
-                             session.world().room_step(), loop_.taps()});
+                             session.world().room_step(), loop_.taps(),
+                             loop_.loading().pictures().scale()});
         }
         if (code) {
             emscripten_cancel_main_loop();
@@ -86,6 +90,24 @@ class BrowserLoop {
         return std::nullopt;
     }
 
+    // Once everything is in, the art for the canvas's size comes one sheet a
+    // frame as the page has it; the game goes on with the art it has, and
+    // keeps it should the larger art not come.
+    std::optional<int> take_larger_art() {
+        SheetLoading& pictures = loop_.loading().pictures();
+        if (!pictures.rescaling()) return std::nullopt;
+        switch (page_file(pictures.next_file())) {
+            case PageFile::OnTheWay:
+                return std::nullopt;
+            case PageFile::Missing:
+                pictures.rescale(pictures.scale());
+                return std::nullopt;
+            case PageFile::In:
+                return loop_.take_loaded();
+        }
+        return std::nullopt;
+    }
+
     static constexpr int kBootRoom = 0;
     WindowLoop& loop_;
     std::ostream& err_;
@@ -101,16 +123,25 @@ void run_in_browser(WindowLoop& loop, SheetLoading& pictures, const Assets& asse
     using LoadStep = BrowserLoop::LoadStep;
     SDL_Renderer* renderer = loop.renderer();
     browser.load_later([&pictures, &loop, renderer] {
-        if (page_still_decodes(pictures.next_file())) return LoadStep{true, std::nullopt, false};
+        if (page_file(pictures.next_file()) == PageFile::OnTheWay)
+            return LoadStep{true, std::nullopt, false};
         auto error = pictures.poll(renderer);
         loop.take_icon();
         return LoadStep{!error && !pictures.done(), std::move(error), pictures.first_in()};
     });
     for (const auto& [name, sound] : assets.sounds.all()) {
         browser.load_later([mixer, &sound = sound, &dir = assets.dir] {
-            return LoadStep{false, mixer ? mixer->load(sound, dir) : check_sound_file(sound, dir)};
+            if (page_file(dir / sound.file) == PageFile::OnTheWay)
+                return LoadStep{true, std::nullopt, true};
+            return LoadStep{false, mixer ? mixer->load(sound, dir) : check_sound_file(sound, dir),
+                            true};
         });
     }
+    // Then the art for the canvas's size, should it be larger (take_larger_art).
+    browser.load_later([&pictures, &sprites = assets.sprites, renderer] {
+        pictures.rescale(art_scale(sprites, SDL_RenderGetWindow(renderer)));
+        return LoadStep{false, std::nullopt, true};
+    });
     browser.run();
 }
 

@@ -26,6 +26,10 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         }
         return 0;
     }
+    if (options->version) {
+        out << "quenbalo " QUENBALO_VERSION "\n";
+        return 0;
+    }
 
     std::vector<InputEvent> script;
     if (options->input) {
@@ -47,10 +51,12 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         script = std::move(*parsed);
     }
 
+    // Without its own files the game cannot run here, whatever it was asked.
     auto assets = load_assets(default_asset_dir());
     if (!assets) {
-        err << "quenbalo: " << assets.error() << '\n';
-        return 2;
+        err << "quenbalo: the game's files cannot be loaded (" << assets.error()
+            << "); reinstall the game, or point QUENBALO_ASSETS at its asset folder\n";
+        return 1;
     }
 
     std::ofstream trace_file;

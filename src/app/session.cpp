@@ -61,7 +61,10 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
       random_(options.seed),
       ad_service_(make_ad_service(options.ads, assets.sprites)),
       ads_(*ad_service_, trace_),
-      rating_(backend_.rating, trace_),
+      rating_overlay_(assets.sprites, [](const std::string& url) { SDL_OpenURL(url.c_str()); }),
+      overlay_rating_(options.extras && !options.headless && !options.input && !options.frames &&
+                      !options.autoplay),
+      rating_(overlay_rating_ ? rating_overlay_ : backend_.rating, trace_),
       world_(assets.sprites, assets.rooms, kinds_,
              Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device,
                       options.extras},
@@ -150,10 +153,12 @@ std::optional<std::string> Session::feed_script() {
 }
 
 void Session::queue_tap(double x, double y) {
+    if (rating_overlay_.take_tap(x, y)) return;
     if (!ad_service_->take_tap(x, y)) world_.queue_tap(x, y);
 }
 
 void Session::queue_back() {
+    if (rating_overlay_.take_back()) return;
     if (!ad_service_->take_back()) world_.queue_back();
 }
 
@@ -161,6 +166,7 @@ void Session::step(Canvas& canvas) {
     world_.step(canvas);
     draw_notices(canvas);
     ad_service_->draw(canvas);  // over everything the game drew
+    rating_overlay_.draw(canvas);
     audio_.step();
     backend_.audio.step();
     ad_service_->step();

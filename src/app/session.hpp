@@ -12,6 +12,7 @@
 #include "app/options.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/assets.hpp"
+#include "platform/rating_overlay.hpp"
 #include "platform/world.hpp"
 
 namespace quenbalo {
@@ -78,6 +79,10 @@ class Session {
     Random random_;
     std::unique_ptr<AdService> ad_service_;
     Ads ads_;
+    // The rating prompt in the game's style, where a player is there to answer it;
+    // otherwise the backend's own prompt.
+    RatingOverlay rating_overlay_;
+    bool overlay_rating_;
     Rating rating_;
     KindRegistry kinds_;
     World world_;

@@ -43,7 +43,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     std::optional<SheetLoading> first_pictures;
     const auto start_loading = [&](SDL_Window* shown) {
         // Only the demo ad service draws its pictures.
-        first_pictures.emplace(assets.sprites, assets.dir, art_scale(assets.sprites, shown),
+        first_pictures.emplace(assets.sprites, assets.dir, first_art_scale(assets.sprites, shown),
                                options.ads == Options::AdsMode::Demo);
         first_pictures->keep_picture_of(assets.sprites.find(kIconSprite));
         first_pictures->start_first();

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -99,12 +100,48 @@ TEST(BinaryTest, WithoutAPerUserFolderTheLogSaysWhereTheSaveGoes) {
     EXPECT_TRUE(std::filesystem::exists(here.path() / "quenbalo.ini"));
 }
 
+TEST(BinaryTest, VersionIsOneLine) {
+    const Outcome o = run("--version");
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.out, std::string("quenbalo ") + QUENBALO_VERSION + "\n");
+}
+
+// Without its own files the game cannot run here: one line naming the file, exit 1.
+TEST(BinaryTest, AMissingOrDamagedAssetFolderIsOneLineAndExitOne) {
+    TempDir dir;
+    const std::filesystem::path assets{QUENBALO_ASSET_DIR};
+    std::filesystem::create_directory(dir.path() / "empty");
+    std::filesystem::create_directory(dir.path() / "cut");
+    std::ofstream(dir.path() / "cut" / "sprites.json") << "{\"sprites\": {\"a\": [";
+    std::filesystem::create_directory(dir.path() / "half");
+    for (const char* index : {"sprites.json", "sounds.json"})
+        std::filesystem::copy_file(assets / index, dir.path() / "half" / index);
+    std::ofstream(dir.path() / "a-file") << "x";
+    const struct {
+        const char* folder;
+        const char* says;
+    } cases[] = {{"nowhere", "sprites.json"},
+                 {"empty", "sprites.json"},
+                 {"cut", "sprites.json"},
+                 {"half", "rooms.json"},
+                 {"a-file", "sprites.json"}};
+    for (const auto& c : cases) {
+        const Outcome o = run("--headless --steps 5 --save-dir '" + dir.path().string() + "'",
+                              "QUENBALO_ASSETS='" + (dir.path() / c.folder).string() + "' ");
+        EXPECT_EQ(o.code, 1) << c.folder << ": " << o.out;
+        EXPECT_EQ(o.out.rfind("quenbalo: ", 0), 0u) << o.out;
+        EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+        EXPECT_NE(o.out.find(c.says), std::string::npos) << c.folder << ": " << o.out;
+    }
+}
+
 TEST(BinaryTest, HelpPrintsUsageAndALineOnEveryOption) {
     const Outcome o = run("--help");
     EXPECT_EQ(o.code, 0);
     EXPECT_EQ(o.out.rfind("usage: quenbalo", 0), 0u);
-    for (const char* option : {"--headless", "--steps", "--seed", "--save-dir", "--input",
-                               "--trace", "--dump-at", "--fullscreen", "--frames", "--help"})
+    for (const char* option :
+         {"--headless", "--steps", "--seed", "--save-dir", "--input", "--trace", "--dump-at",
+          "--fullscreen", "--frames", "--help", "--version"})
         EXPECT_NE(o.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 

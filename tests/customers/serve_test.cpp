@@ -133,6 +133,27 @@ TEST(Serve, WrongServeCostsPointsFlooredAtZeroAndKeepsTheTray) {
     }
 }
 
+// Every charge from -5 to -25 comes up: the seeds are ones whose first draw after
+// the serve gives that charge.
+TEST(Serve, WrongServeChargesEachOfFiveToTwentyFive) {
+    struct Case {
+        std::uint64_t seed;
+        int penalty;
+    };
+    for (const Case c : {Case{18, -5}, Case{3, -10}, Case{4, -15}, Case{2, -20}, Case{1, -25}}) {
+        SeatWorld w;
+        w.seat_with_order(3);
+        w.state().score = 1000;
+        w.state().servido = {41, 37, 31};
+        w.world->random().seed(c.seed);
+        w.tap("bocadillo3");
+        w.run_to_arrival("cliente3");
+        ASSERT_FALSE(w.log.points.empty()) << c.seed;
+        EXPECT_EQ(w.log.points[0].value, c.penalty) << "seed " << c.seed;
+        EXPECT_EQ(w.state().score, 1000 + c.penalty) << "seed " << c.seed;
+    }
+}
+
 TEST(Serve, ServedBeforeTheOrderShowsFailsAndTheOrderNeverComes) {
     SeatWorld w;
     w.seat(1);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <sstream>
 
 #include "platform/save_store.hpp"
@@ -124,53 +125,82 @@ TEST(SaveStoreTest, EmptyFilesReadAsDefaultsAndAreSimplyWritten) {
     }
 }
 
+// As root a permission means nothing: these cases cannot be set up, and say so.
+// scripts/test runs them again as an unprivileged user (the SaveStoreUnprivileged
+// suite).
+constexpr const char* kPermissionsIgnored =
+    "permissions do not bind this user (root), so the case cannot be set up; scripts/test "
+    "runs it again as an unprivileged user";
+
 // A file that is there but cannot be read or made out is the player's all the
 // same: it is set aside, said once, and the game goes on from defaults.
+void expect_set_aside(const std::string& name, const std::string& text,
+                      std::optional<std::filesystem::perms> left = std::nullopt) {
+    SaveFixture f;
+    const auto damage = [&] {
+        f.put(text);
+        if (left) std::filesystem::permissions(f.file(), *left);
+    };
+    const auto readable = [](const std::filesystem::path& p) {
+        std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+        return read_file(p);
+    };
+    damage();
+    {
+        SaveSession s = f.store.open("quenbalo.ini");
+        EXPECT_EQ(s.read("data", "vc", 0), 0) << name;
+        EXPECT_EQ(s.read("data", "nivel", 1), 1) << name;
+        s.write("data", "vc", 1);
+        EXPECT_TRUE(s.close()) << name;
+    }
+    EXPECT_EQ(f.contents(), "[data]\nvc=1\n") << name;
+    const auto aside = f.dir.path() / "quenbalo.ini.unreadable";
+    EXPECT_EQ(readable(aside), text) << name;
+    const std::string t = f.trace_text.str();
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 2) << t;  // the log line and the save
+    EXPECT_NE(t.find("kept as quenbalo.ini.unreadable"), std::string::npos) << t;
+
+    damage();  // damaged again: the first copy stays as it was
+    f.store.open("quenbalo.ini").close();
+    EXPECT_EQ(readable(f.dir.path() / "quenbalo.ini.unreadable-2"), text) << name;
+    EXPECT_EQ(readable(aside), text) << name;
+}
+
 TEST(SaveStoreTest, UnreadableOrForeignFilesAreSetAsideNotOverwritten) {
     const struct {
         const char* name;
         std::string text;
-        bool unreadable;
     } cases[] = {
-        {"no read permission", "[data]\nvc=5\nnivel=7\n", true},
-        {"larger than any save", "[data]\n" + std::string(SaveStore::kMostFileBytes, '#'), false},
-        {"binary",
-         std::string("\x7f"
-                     "ELF\x01\x02\xff\n[da\n=\n",
-                     13),
-         false},
-        {"all NUL", std::string(5000, '\0'), false},
+        {"larger than any save", "[data]\n" + std::string(SaveStore::kMostFileBytes, '#')},
+        {"binary", std::string("\x7f"
+                               "ELF\x01\x02\xff\n[da\n=\n",
+                               13)},
+        {"all NUL", std::string(5000, '\0')},
     };
-    for (const auto& c : cases) {
-        SaveFixture f;
-        const auto damage = [&] {
-            f.put(c.text);
-            if (c.unreadable) std::filesystem::permissions(f.file(), std::filesystem::perms::none);
-        };
-        const auto readable = [](const std::filesystem::path& p) {
-            std::filesystem::permissions(p, std::filesystem::perms::owner_read);
-            return read_file(p);
-        };
-        damage();
-        if (c.unreadable && ::access(f.file().c_str(), R_OK) == 0) continue;  // reads anything
-        {
-            SaveSession s = f.store.open("quenbalo.ini");
-            EXPECT_EQ(s.read("data", "vc", 0), 0) << c.name;
-            EXPECT_EQ(s.read("data", "nivel", 1), 1) << c.name;
-            s.write("data", "vc", 1);
-            EXPECT_TRUE(s.close()) << c.name;
-        }
-        EXPECT_EQ(f.contents(), "[data]\nvc=1\n") << c.name;
-        const auto aside = f.dir.path() / "quenbalo.ini.unreadable";
-        EXPECT_EQ(readable(aside), c.text) << c.name;
-        const std::string t = f.trace_text.str();
-        EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 2) << t;  // the log line and the save
-        EXPECT_NE(t.find("kept as quenbalo.ini.unreadable"), std::string::npos) << t;
+    for (const auto& c : cases)
+        expect_set_aside(c.name, c.text);
+}
 
-        damage();  // damaged again: the first copy stays as it was
-        f.store.open("quenbalo.ini").close();
-        EXPECT_EQ(readable(f.dir.path() / "quenbalo.ini.unreadable-2"), c.text) << c.name;
-        EXPECT_EQ(readable(aside), c.text) << c.name;
+TEST(SaveStoreUnprivileged, AFileWithoutReadPermissionIsSetAsideNotOverwritten) {
+    {
+        SaveFixture probe;
+        probe.put("x");
+        std::filesystem::permissions(probe.file(), std::filesystem::perms::none);
+        if (::access(probe.file().c_str(), R_OK) == 0) GTEST_SKIP() << kPermissionsIgnored;
+    }
+    expect_set_aside("no read permission", "[data]\nvc=5\nnivel=7\n", std::filesystem::perms::none);
+}
+
+TEST(SaveStoreTest, AFileOfTheMostBytesIsReadAndOneByteMoreIsSetAside) {
+    for (const std::size_t over : {0u, 1u}) {
+        SaveFixture f;
+        const std::string head = "[data]\nvc=5\n;";
+        f.put(head + std::string(SaveStore::kMostFileBytes + over - head.size() - 1, 'x') + "\n");
+        ASSERT_EQ(std::filesystem::file_size(f.file()), SaveStore::kMostFileBytes + over);
+        SaveSession s = f.store.open("quenbalo.ini");
+        EXPECT_EQ(s.read("data", "vc", 0), over == 0 ? 5 : 0) << over;
+        EXPECT_EQ(std::filesystem::exists(f.dir.path() / "quenbalo.ini.unreadable"), over == 1)
+            << over;
     }
 }
 
@@ -217,14 +247,14 @@ TEST(SaveStoreTest, ARewriteOfTheLargestReadableFileStaysReadable) {
     }
 }
 
-TEST(SaveStoreTest, AnUnreadableFileThatCannotBeMovedIsNeverWritten) {
+TEST(SaveStoreUnprivileged, AnUnreadableFileThatCannotBeMovedIsNeverWritten) {
     SaveFixture f;
     f.put("[data]\nvc=5\n");
     std::filesystem::permissions(f.file(), std::filesystem::perms::none);
     std::filesystem::permissions(
         f.dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::access(f.file().c_str(), R_OK) == 0 || ::access(f.dir.path().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running as a user who reads and writes anything";
+        GTEST_SKIP() << kPermissionsIgnored;
     for (int i = 0; i < 2; ++i) {
         SaveSession s = f.store.open("quenbalo.ini");
         s.write("data", "vc", 1);
@@ -277,13 +307,12 @@ TEST(SaveStoreTest, TemporaryFilesOfRunsThatAreGoneAreCleared) {
         EXPECT_TRUE(std::filesystem::exists(f.dir.path() / name)) << name;
 }
 
-TEST(SaveStoreTest, UnwritableFolderLogsOnceAndLosesNothing) {
+TEST(SaveStoreUnprivileged, UnwritableFolderLogsOnceAndLosesNothing) {
     SaveFixture f;
     f.put("[data]\nnivel=4\n");
     std::filesystem::permissions(
         f.dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(f.dir.path().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running as a user who writes anywhere";
+    if (::access(f.dir.path().c_str(), W_OK) == 0) GTEST_SKIP() << kPermissionsIgnored;
     for (int i = 0; i < 2; ++i) {
         SaveSession s = f.store.open("quenbalo.ini");
         EXPECT_EQ(s.read("data", "nivel", 1), 4);

@@ -27,16 +27,18 @@ Result<std::optional<int>> art_scale_asked(const SpriteTable& sprites) {
 int art_scale(const SpriteTable& sprites, SDL_Window* window) {
     const auto& scales = sprites.scales();
     if (scales.empty()) return static_cast<int>(sprites.pixels_per_unit());
-#ifdef __EMSCRIPTEN__
-    (void)window;
-    return scales.front();  // the page ships the smallest art only (cmake/web.cmake)
-#else
     if (const auto asked = art_scale_asked(sprites); asked && *asked) return **asked;
     int w = kRoomWidth, h = kRoomHeight;
     SDL_GetWindowSizeInPixels(window, &w, &h);
     return choose_art_scale(scales, std::min(static_cast<double>(w) / kRoomWidth,
                                              static_cast<double>(h) / kRoomHeight));
+}
+
+int first_art_scale(const SpriteTable& sprites, SDL_Window* window) {
+#ifdef __EMSCRIPTEN__
+    if (!sprites.scales().empty()) return sprites.scales().front();
 #endif
+    return art_scale(sprites, window);
 }
 
 }  // namespace quenbalo::sdl
