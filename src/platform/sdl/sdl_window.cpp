@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <SDL_image.h>
 
 #include "platform/sdl/room_view.hpp"
+#include "platform/sdl/window_manager.hpp"
 
 namespace quenbalo::sdl {
 
@@ -59,7 +61,8 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
     SDL_GetDisplayUsableBounds(0, &desktop);
     const double scale = initial_window_scale(desktop.w, desktop.h);
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->fullscreen_carried_out_ = fullscreen_is_carried_out();
+    if (settings.fullscreen && w->fullscreen_carried_out_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 #ifdef __EMSCRIPTEN__
     // The page draws with WebGL only: asked for now, the window is not made a
     // second time when the renderer comes.
@@ -69,6 +72,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
                                       static_cast<int>(std::lround(kRoomWidth * scale)),
                                       static_cast<int>(std::lround(kRoomHeight * scale)), flags));
     if (!w->window_) return nullptr;
+    w->fullscreen_when_shown_ = settings.fullscreen && !w->fullscreen_carried_out_;
     if (before_renderer) before_renderer(w->window());
 
     const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -91,9 +95,39 @@ SdlWindow::~SdlWindow() {
     }
 }
 
+void SdlWindow::show() {
+    SDL_ShowWindow(window());
+    // A window not yet on the display is placed where the display likes.
+    if (std::exchange(fullscreen_when_shown_, false)) emulate_fullscreen(true);
+}
+
 void SdlWindow::toggle_fullscreen() {
+    if (!fullscreen_carried_out_) {
+        emulate_fullscreen(!windowed_);
+        return;
+    }
     const bool full = (SDL_GetWindowFlags(window()) & SDL_WINDOW_FULLSCREEN) != 0;
     SDL_SetWindowFullscreen(window(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlWindow::emulate_fullscreen(bool on) {
+    // Nothing stands between the window and the display here, so a move and a
+    // resize take effect as asked, and SDL hears of the size it really has.
+    if (on) {
+        SDL_Rect before{};
+        SDL_GetWindowPosition(window(), &before.x, &before.y);
+        SDL_GetWindowSize(window(), &before.w, &before.h);
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window())), &screen) != 0)
+            return;
+        windowed_ = before;
+        SDL_SetWindowPosition(window(), screen.x, screen.y);
+        SDL_SetWindowSize(window(), screen.w, screen.h);
+    } else if (windowed_) {
+        SDL_SetWindowSize(window(), windowed_->w, windowed_->h);
+        SDL_SetWindowPosition(window(), windowed_->x, windowed_->y);
+        windowed_.reset();
+    }
 }
 
 float SdlWindow::pixels_per_unit() const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +47,7 @@ class SdlWindow {
 
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
-    void show() { SDL_ShowWindow(window_.get()); }
+    void show();
     void toggle_fullscreen();
     // Whether presenting waits for the display.
     bool vsync() const { return vsync_; }
@@ -57,6 +58,12 @@ class SdlWindow {
     SdlWindow() = default;
 
     bool video_started_ = false;
+    // Without a display that carries fullscreen out, it is the window made the
+    // display's size at its corner; where and how large it was before.
+    bool fullscreen_carried_out_ = true;
+    std::optional<SDL_Rect> windowed_;
+    bool fullscreen_when_shown_ = false;
+    void emulate_fullscreen(bool on);
     WindowPtr window_;
     RendererPtr renderer_;
     bool vsync_ = false;
