@@ -89,8 +89,11 @@ async function stageAssets(assetsDir, packageDir, pageDir, cacheDir) {
       const inPackage = first && (scale === null || scale === scales[0]);
       const target = path.join(inPackage ? packageDir : rest, webpName(name));
       const args = /\.png$/.test(name) ? ['-lossless', '-z', '9'] : null;
-      jobs.push(() => (args ? convert(cacheDir, source, target, cwebp, args)
-                            : fs.promises.cp(source, target)));
+      jobs.push(() => {
+        if (args) return convert(cacheDir, source, target, cwebp, args);
+        fs.mkdirSync(path.dirname(target), {recursive: true});
+        return fs.promises.copyFile(source, target);
+      });
     }
   }
   for (const s of sheets.keys()) {
