@@ -18,6 +18,7 @@ class DrinkMachine final : public GameEntity {
     void tap(double x, double y) override;
     void alarm(int n) override;
     void dump_fields(nlohmann::json& out) const override;
+    int brewed() const { return contador; }  // ticks of the drink on its way
 
   private:
     void arrive();

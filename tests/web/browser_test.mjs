@@ -2,7 +2,9 @@
 // would (touch, landscape), walks through the menu with taps, reads back the
 // state the page exposes, plays again offline, opens a second tab, exits, and
 // checks that the progress was kept. Prints the page's download size, its time
-// to the first drawn frame (here and over a phone's link) and its frame rate. Usage: node tests/web/browser_test.mjs [PAGE_DIR] [SHOT_DIR]
+// to the first drawn frame (here and over a phone's link) and its frame rate.
+// Usage: node tests/web/browser_test.mjs [PAGE_DIR] [SHOT_DIR]
+// (QUENBALO_PAGE_URL: test the page as another server serves PAGE_DIR there.)
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -83,8 +85,8 @@ async function main() {
   }
   fs.mkdirSync(shotDir, {recursive: true});
   const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
-  const server = await serve(pageDir, 0);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const server = process.env.QUENBALO_PAGE_URL ? null : await serve(pageDir, 0);
+  const url = process.env.QUENBALO_PAGE_URL || `http://127.0.0.1:${server.address().port}/`;
   // WebGL runs on the CPU where there is no GPU.
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
@@ -320,7 +322,7 @@ async function main() {
     console.log(`screenshots in ${shotDir}`);
   } finally {
     await browser.close();
-    server.close();
+    server?.close();
   }
   const failed = results.filter((r) => !r.ok).length;
   console.log(`browser: ${results.length - failed} passed, ${failed} failed`);

@@ -8,10 +8,10 @@ namespace quenbalo::sdl {
 namespace {
 
 std::optional<std::string> save(const std::filesystem::path& file, SDL_Renderer* renderer,
-                                SdlCanvas& canvas, int art_ppu) {
+                                SdlCanvas& canvas, int art_ppu, int fd = -1) {
     canvas.invalidate();
     return save_screenshot(
-        renderer, [&](float ppu) { canvas.paint(renderer, ppu); }, file, art_ppu);
+        renderer, [&](float ppu) { canvas.paint(renderer, ppu); }, file, art_ppu, fd);
 }
 
 }  // namespace
@@ -38,9 +38,11 @@ std::string ScreenshotRequests::on_request(SDL_Renderer* renderer, SdlCanvas& ca
     localtime_r(&t, &local);
     std::error_code ec;
     std::filesystem::create_directories(save_dir_, ec);
-    const std::filesystem::path file = save_dir_ / screenshot_name(local);
-    const auto error = save(file, renderer, canvas, art_ppu);
-    return error ? *error : "screenshot saved to " + file.string();
+    // Each press its own file: presses within a second must not overwrite each other.
+    auto file = create_screenshot_file(save_dir_, local);
+    if (!file) return file.error();
+    const auto error = save(file->path, renderer, canvas, art_ppu, file->fd);
+    return error ? *error : "screenshot saved to " + file->path.string();
 }
 
 }  // namespace quenbalo::sdl
