@@ -110,7 +110,7 @@ async function stageAssets(assetsDir, packageDir, pageDir, cacheDir) {
     if (!fs.existsSync(source)) continue;
     const tune = (sound.length_ms || 0) > TUNE_SECONDS * 1000;
     jobs.push(() => convert(cacheDir, source, path.join(rest, sound.file), phoneSound,
-                            ['-q', tune ? '1' : '3']));
+                            ['-q', tune ? '0' : '3']));
   }
   fs.copyFileSync(path.join(assetsDir, 'sounds.json'), path.join(packageDir, 'sounds.json'));
   for (const name of fs.readdirSync(assetsDir))
