@@ -89,8 +89,11 @@ async function stageAssets(assetsDir, packageDir, pageDir, cacheDir) {
       const inPackage = first && (scale === null || scale === scales[0]);
       const target = path.join(inPackage ? packageDir : rest, webpName(name));
       const args = /\.png$/.test(name) ? ['-lossless', '-z', '9'] : null;
-      jobs.push(() => (args ? convert(cacheDir, source, target, cwebp, args)
-                            : fs.promises.cp(source, target)));
+      jobs.push(() => {
+        if (args) return convert(cacheDir, source, target, cwebp, args);
+        fs.mkdirSync(path.dirname(target), {recursive: true});
+        return fs.promises.copyFile(source, target);
+      });
     }
   }
   for (const s of sheets.keys()) {
@@ -107,7 +110,7 @@ async function stageAssets(assetsDir, packageDir, pageDir, cacheDir) {
     if (!fs.existsSync(source)) continue;
     const tune = (sound.length_ms || 0) > TUNE_SECONDS * 1000;
     jobs.push(() => convert(cacheDir, source, path.join(rest, sound.file), phoneSound,
-                            ['-q', tune ? '1' : '3']));
+                            ['-q', tune ? '0' : '3']));
   }
   fs.copyFileSync(path.join(assetsDir, 'sounds.json'), path.join(packageDir, 'sounds.json'));
   for (const name of fs.readdirSync(assetsDir))
