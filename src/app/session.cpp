@@ -76,6 +76,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
     ad_service_->set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
     if (!save_dir_note_.empty()) log_.line(save_dir_note_);
+    save_.claim();  // a second copy on the folder plays on without saving, and says so
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });
@@ -117,6 +118,13 @@ std::optional<std::string> Session::feed_script() {
                 queue_tap(e.x, e.y);
                 break;
             case InputEvent::Type::TapKind:
+                // An overlay on screen takes it where a person's finger would land
+                // on what the screen shows: the entity's centre as it stands.
+                if (ad_service_->covers_screen()) {
+                    const auto at = world_.tap_point(e.kind);
+                    ad_service_->take_tap(at ? at->x : -1, at ? at->y : -1);  // or off the room
+                    break;
+                }
                 world_.queue_tap_on(e.kind, [this, line = e.line, kind = e.kind, now] {
                     if (!input_error_)
                         input_error_ = "input line " + std::to_string(line) + ": no " + kind +
@@ -156,11 +164,24 @@ void Session::queue_back() {
 
 void Session::step(Canvas& canvas) {
     world_.step(canvas);
+    draw_notices(canvas);
     ad_service_->draw(canvas);  // over everything the game drew
     rating_overlay_.draw(canvas);
     audio_.step();
     backend_.audio.step();
     ad_service_->step();
+}
+
+void Session::draw_notices(Canvas& canvas) const {
+    // Beyond the rules: a quiet tag at the top while progress is not being kept.
+    if (!world_.extras() || save_.saving()) return;
+    SpriteDraw d;
+    d.sprite = world_.sprites().find("notice_not_saving");
+    if (d.sprite == kNoSprite) return;
+    d.x = kNoticeX;
+    d.y = kNoticeY;
+    d.alpha = kNoticeAlpha;
+    canvas.sprite(d);
 }
 
 void Session::dump_if_asked() {
@@ -169,6 +190,12 @@ void Session::dump_if_asked() {
     dumps_.emit_at(
         world_.now(), world_.room_step(), "state",
         {{"gamestate", std::move(state["gamestate"])}, {"entities", std::move(state["entities"])}});
+}
+
+std::optional<std::string> Session::take_save_warning() {
+    if (save_warned_ || save_.saving()) return std::nullopt;
+    save_warned_ = true;
+    return save_.not_saving_why();
 }
 
 bool Session::finished() const {

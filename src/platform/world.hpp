@@ -74,6 +74,8 @@ class World {
     void destroy(Handle h);
     bool exists(std::string_view kind) const;
     Entity* first(std::string_view kind) const;
+    // Where a tap on the first entity of `kind` lands: the centre of its tap box.
+    std::optional<Point> tap_point(std::string_view kind) const;
     std::vector<Entity*> all(std::string_view kind) const;  // in creation order
     std::size_t count() const;
     // Every entity there is, in creation order (a checker's view; no changes).

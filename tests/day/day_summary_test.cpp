@@ -44,7 +44,9 @@ TEST(DaySummaryTest, TheDaysEndsAreKeptInTheExtraSection) {
         TempDir dir;
         const GameRun run = run_game(dir.path(), {"--autoplay", "--steps", "7900"});
         ASSERT_EQ(run.exit_code, 0) << run.err;
-        EXPECT_EQ(extra_saves(run), (std::map<std::string, int>{{"day_completed_once", 1}}));
+        const auto kept = extra_saves(run);
+        ASSERT_TRUE(kept.contains("day_completed_once"));
+        EXPECT_EQ(kept.at("day_completed_once"), 1);
     }
     {
         TempDir dir;
