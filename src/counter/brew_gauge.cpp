@@ -12,6 +12,8 @@ namespace {
 constexpr int kGaugeDepth = 8;                 // over the machine and the drink in its niche
 constexpr double kGaugeDx = 5, kGaugeDy = 10;  // the slot in the machine's front
 constexpr int kPopSteps = 20;
+constexpr int kNotYetFrame = BrewGauge::kLevels + 1;
+constexpr int kBlinkSteps = 6;
 constexpr Colour kGlow = 0x3cc9ff;  // sunshine, as 0xBBGGRR
 }  // namespace
 
@@ -46,9 +48,10 @@ void BrewGauge::draw(Canvas& canvas) {
     gauge.frame = level(machine->brewed(), waiting);
     gauge.x = machine->x + kGaugeDx;
     gauge.y = machine->y + kGaugeDy;
-    if (pulse_ > 0) {
-        const double s = 1 + 0.18 * std::sin(static_cast<double>(pulse_) * 0.8);
+    if (pulse_ > 0) {  // not yet: it swells, blinking red
+        const double s = 1 + 0.25 * std::abs(std::sin(static_cast<double>(pulse_) * 0.4));
         gauge.xscale = gauge.yscale = s;
+        if ((pulse_ / kBlinkSteps) % 2 == 1) gauge.frame = kNotYetFrame;
     }
     canvas.sprite(gauge);
     if (!waiting) return;

@@ -4,11 +4,10 @@
 
 #include "day/day_labels.hpp"
 #include "day/depths.hpp"
+#include "shell/figure_colour.hpp"
 
 namespace quenbalo::game {
 namespace {
-
-constexpr Colour kWarning = 0x4a5aff;  // the diner's alarm red, as 0xBBGGRR
 
 void draw_number(const GameState& g, Canvas& canvas, double x, double y, int value,
                  Colour colour = kWhite) {
@@ -50,8 +49,7 @@ void ScoreLabel::step() {
 void ScoreLabel::draw_end(Canvas& canvas) {
     // The open restock panel shows its own figure in place of this one.
     if (world().exists("cartel_comprar")) return;
-    const bool owing = gs().score < 0 && world().extras();
-    draw_number(gs(), canvas, x + 42, y - 2, gs().score, owing ? kWarning : kWhite);
+    draw_number(gs(), canvas, x + 42, y - 2, gs().score, figure_colour(world(), gs().score));
 }
 
 void ScoreLabel::dump_fields(nlohmann::json& out) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "shell/figure_colour.hpp"
 #include "shop/restock_table.hpp"
 
 namespace quenbalo::game {
@@ -13,7 +14,8 @@ void RemainingPointsLabel::create() {
 
 void RemainingPointsLabel::draw_end(Canvas& canvas) {
     const GameState& s = gs();
-    s.fuente2.draw(canvas, x, y, std::to_string(s.score - s.importe_comprado), kWhite, 1);
+    const int left = s.score - s.importe_comprado;
+    s.fuente2.draw(canvas, x, y, std::to_string(left), figure_colour(world(), left), 1);
 }
 
 }  // namespace quenbalo::game

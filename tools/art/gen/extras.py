@@ -43,6 +43,14 @@ def gauge(level):
     return doc(GAUGE_W, GAUGE_H, "".join(p))
 
 
+def gauge_not_yet():
+    """The gauge's "not yet" blink: a red well with three waiting dots."""
+    p = [rect(1.5, 1.5, GAUGE_W - 3, GAUGE_H - 3, RED, r=7, sw=2.5)]
+    for k in range(3):
+        p.append(circle(GAUGE_W / 2 + (k - 1) * 12, GAUGE_H / 2, 2.6, WHITE, stroke=None))
+    return doc(GAUGE_W, GAUGE_H, "".join(p))
+
+
 def big_star(filled):
     pts = star(28, 30, 25, 11)
     fill = SUN if filled else CREAM_D
@@ -123,7 +131,7 @@ def sprites():
              origin=[WORDS_W // 2, WORDS_H // 2], shape="none", frames=[words(s) for s in HINT_WORDS]),
         dict(name="brew_gauge", group="ui", size=[GAUGE_W, GAUGE_H],
              origin=[GAUGE_W // 2, GAUGE_H // 2], shape="none",
-             frames=[gauge(n) for n in range(GAUGE_STEPS + 1)]),
+             frames=[gauge(n) for n in range(GAUGE_STEPS + 1)] + [gauge_not_yet()]),
         dict(name="summary_star", group="ui", size=[56, 58], origin=[28, 30], shape="none",
              frames=[big_star(False), big_star(True)]),
         dict(name="summary_caption", group="ui", size=[CAPTION_W, CAPTION_H],

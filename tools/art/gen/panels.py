@@ -44,6 +44,8 @@ def cartel_comprar():
     for name in ("label_day", "label_goal"):
         body, left, top = labels.bottom_plate(name)
         p.append(group(body, f"translate({left - ox},{top - oy})"))
+    # The sheet's edge runs over the plates' feet, so they sit inside it rather than on it.
+    p.append(rect(1.5, 1.5, w - 3, h - 6, "none", r=24))
     return doc(w, h, "".join(p))
 
 
