@@ -85,6 +85,7 @@ class DayReader:
         self.rows = []         # one dict per day played, COLUMNS as keys
         self.seated = []       # SEATED_COLUMNS dicts, TENTHS per day played
         self.ended = False     # the game itself ended (the player left from the menu)
+        self.days_entered = 0  # times the diner's room began
         self._seats = SeatedTimeline()
         self._attempts = {}
 
@@ -99,6 +100,7 @@ class DayReader:
         kind = event.get("event")
         if kind == "room" and event.get("name") == "room_game":
             self._seats.start_day()
+            self.days_entered += 1
         elif kind == "end":
             self.ended = True
         elif kind == "day_record":
@@ -119,7 +121,7 @@ class DayReader:
         avg, peak, tenths = self._seats.figures(row["steps"])
         row["seated_avg"] = round(avg, 3)
         row["seated_peak"] = peak
-        self.rows.append(row)
+        self.rows.append({c: row[c] for c in COLUMNS})
         for i, seated in enumerate(tenths, start=1):
             self.seated.append({"seed": self.seed, "level": self.level, "day": day,
                                 "attempt": row["attempt"], "tenth": i, "seated": round(seated, 3)})

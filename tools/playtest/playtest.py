@@ -123,6 +123,8 @@ class Runner:
                 self._live.discard(proc)
             if self.stopping.is_set():
                 return None
+            if proc.returncode == 0 and reader.ended and reader.days_entered and not reader.rows:
+                return reader, "the trace holds no day_record: a game without the record of play?"
             if cut or (proc.returncode == 0 and reader.ended):
                 return reader, None
             if proc.returncode == 0:
