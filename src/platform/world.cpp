@@ -36,6 +36,14 @@ Entity* World::resolve(Handle h) const {
 }
 
 Handle World::create(std::string_view kind, double x, double y) {
+    return make(kind, x, y, next_id_);
+}
+
+Handle World::create_extra(std::string_view kind, double x, double y) {
+    return make(kind, x, y, next_extra_id_);
+}
+
+Handle World::make(std::string_view kind, double x, double y, std::int64_t& next_id) {
     std::unique_ptr<Entity> e = kinds_.make(kind);
     if (!e) {
         log().line("unknown entity kind: " + std::string(kind));
@@ -55,7 +63,7 @@ Handle World::create(std::string_view kind, double x, double y) {
     e->world_ = this;
     e->kind_ = intern(kind);
     e->handle_ = h;
-    e->id_ = next_id_++;
+    e->id_ = next_id++;
     e->x = x;
     e->y = y;
     slot.entity = std::move(e);

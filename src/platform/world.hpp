@@ -63,6 +63,10 @@ class World {
 
     // Entities. create() runs the create handler at once; kinds are registry names.
     Handle create(std::string_view kind, double x, double y);
+    // The same for what the features beyond the rules add: their ids come from a
+    // range of their own, so the game's entities keep the ids a run without
+    // them gives (ids show in the state dumps).
+    Handle create_extra(std::string_view kind, double x, double y);
     template <class T = Entity>
     T* get(Handle h) const {
         return dynamic_cast<T*>(resolve(h));
@@ -130,6 +134,7 @@ class World {
     void clear_room(bool everything = false);  // persistent entities stay unless everything
     void compact();
     void kill(Entity& e);
+    Handle make(std::string_view kind, double x, double y, std::int64_t& next_id);
     void draw(Canvas& canvas);
 
     const SpriteTable& sprites_;
@@ -147,6 +152,7 @@ class World {
     std::deque<std::string> kind_names_;
     std::unordered_map<std::string_view, int> kind_counts_;
     std::int64_t next_id_ = 100001;
+    std::int64_t next_extra_id_ = 900000001;
 
     int room_ = 0;
     std::optional<int> pending_room_;

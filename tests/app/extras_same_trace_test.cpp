@@ -63,6 +63,9 @@ TEST(ExtrasSameTraceTest, TheFeaturesBeyondTheRulesChangeNoStepOfTheGame) {
         for (std::size_t i = 0; i < a.size(); ++i)
             ASSERT_EQ(a[i], b[i]) << "first difference at event " << i;
         EXPECT_FALSE(with.of("room").empty());
+        for (const auto& e : without.events)
+            EXPECT_TRUE(rule_event_names().contains(e["event"]) || e["event"] == "state")
+                << "with the features off, no event of theirs: " << e.dump();
     }
 }
 
