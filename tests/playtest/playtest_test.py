@@ -121,6 +121,31 @@ class RunnerTest(unittest.TestCase):
                 self.assertFalse(os.path.exists(os.path.join(out, "days.csv")))
 
 
+def have_charts():
+    try:
+        import matplotlib  # noqa: F401
+        return True
+    except ImportError:
+        return False
+
+
+@unittest.skipUnless(have_charts(), "no matplotlib (scripts/deps --playtest)")
+class ReportTest(unittest.TestCase):
+    def test_charts_and_a_summary_naming_each_levels_hardest_day(self):
+        with tempfile.TemporaryDirectory() as out:
+            p = playtest(out, "--runs", "2", "--level", "expert", "--level", "novice")
+            _, err = p.communicate(timeout=120)
+            self.assertEqual(p.returncode, 0, err)
+            for chart in ("won_share.png", "score_vs_goal.png", "seated.png"):
+                with open(os.path.join(out, chart), "rb") as f:
+                    self.assertEqual(f.read(8), b"\x89PNG\r\n\x1a\n", chart)
+            with open(os.path.join(out, "summary.md")) as f:
+                text = f.read()
+        self.assertIn("| expert | 4 | 50% |", text)
+        self.assertIn("| novice | 4 | 50% |", text)
+        self.assertEqual(text.count("day 3 (50% won)"), 2)
+
+
 @unittest.skipUnless(os.access(GAME, os.X_OK), f"no game built at {GAME}")
 class SkillRowsTest(unittest.TestCase):
     """Day 20 alone, once per setting: the rows the real game gives."""

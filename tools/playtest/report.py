@@ -134,7 +134,7 @@ def charts(out, table, seated, levels):
         ax.set(title=lv, xlabel="clock (% of the day)", xlim=(0, 100), ylim=(0, 5.2))
         ax.grid(alpha=0.3)
     axes[0][0].set_ylabel("customers seated (mean over runs)")
-    axes[0][0].legend(loc="lower center", fontsize="small")
+    axes[0][0].legend(loc="upper left", fontsize="small")
     fig.suptitle("Customers seated over the day")
     fig.tight_layout()
     fig.savefig(os.path.join(out, "seated.png"), dpi=100)
