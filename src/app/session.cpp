@@ -130,7 +130,7 @@ std::optional<std::string> Session::feed_script() {
     }
     if (autoplay_ && autoplay_->looks()) {
         // It sees what the last step left, as a person sees the screen.
-        if (const auto in = autoplay_->next(world_.dump(), world_.room_name())) {
+        if (const auto in = autoplay_->next(lookout_.look(world_))) {
             if (in->type == AutoPlayer::Input::Type::Back) {
                 queue_back();
             } else {
