@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/autoplay_skill.hpp"
+#include "autoplay/skill.hpp"
 #include "platform/result.hpp"
 
 namespace quenbalo {

@@ -67,7 +67,9 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
                       options.extras},
              options.seed.value_or(0x5eed) ^ 0x9e3779b97f4a7c15ULL),
       script_(std::move(script)) {
-    if (options.autoplay) autoplay_.emplace();
+    if (options.autoplay)
+        autoplay_.emplace(
+            player_of(options.autoplay_skill.value_or(AutoplaySkill{}), options.seed));
     trace_.attach(options.dumps_only ? nullptr : trace_out);
     dumps_.attach(trace_out);
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
@@ -130,7 +132,7 @@ std::optional<std::string> Session::feed_script() {
     }
     if (autoplay_ && autoplay_->looks()) {
         // It sees what the last step left, as a person sees the screen.
-        if (const auto in = autoplay_->next(world_.dump(), world_.room_name())) {
+        if (const auto in = autoplay_->next(lookout_.look(world_))) {
             if (in->type == AutoPlayer::Input::Type::Back) {
                 queue_back();
             } else {

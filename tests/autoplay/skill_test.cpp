@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/autoplay_skill.hpp"
 #include "app/options.hpp"
+#include "autoplay/skill.hpp"
 
 namespace quenbalo::test {
 namespace {

@@ -1,5 +1,6 @@
-#include "app/autoplay_skill.hpp"
+#include "autoplay/skill.hpp"
 
+#include <random>
 #include <set>
 #include <string>
 
@@ -12,7 +13,19 @@ namespace {
 // A minute of reaction is already no player at all.
 constexpr int kLongestDelay = 3600;
 
+// Keeps the slips' draws apart from the game's, which start from the same seed.
+constexpr std::uint64_t kSlipStream = 0x51195eedULL;
+
 }  // namespace
+
+AutoPlayer player_of(const AutoplaySkill& skill, std::optional<std::uint64_t> run_seed) {
+    AutoPlayer::Knobs knobs;
+    knobs.reaction = skill.delay;
+    knobs.brew_ahead = skill.ahead;
+    if (!skill.ahead) knobs.refill_at = 0;  // only what has run out
+    const std::uint64_t seed = run_seed ? *run_seed : std::random_device{}();
+    return AutoPlayer(knobs, Slips(skill.mistakes, seed ^ kSlipStream));
+}
 
 Result<AutoplaySkill> parse_autoplay_skill(std::string_view text) {
     using R = Result<AutoplaySkill>;

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
+#include "autoplay/auto_player.hpp"
 #include "platform/result.hpp"
 
 namespace quenbalo {
@@ -35,5 +38,9 @@ inline constexpr std::array<NamedSkill, 3> kSkillLevels{{
 // A level's name, or settings by hand: "delay=N,mistakes=P,ahead=0|1", any of
 // them, in any order, the others as the expert has them.
 Result<AutoplaySkill> parse_autoplay_skill(std::string_view text);
+
+// The player of that skill; its slips follow the run's seed (without one, they
+// vary like the game's draws).
+AutoPlayer player_of(const AutoplaySkill& skill, std::optional<std::uint64_t> run_seed);
 
 }  // namespace quenbalo
