@@ -30,8 +30,8 @@ struct NamedSkill {
 
 // The named levels; "expert" is the player's own way, the one without a choice.
 inline constexpr std::array<NamedSkill, 3> kSkillLevels{{
-    {"novice", {.delay = 30, .mistakes = 0.12, .ahead = false}},
-    {"casual", {.delay = 12, .mistakes = 0.04, .ahead = true}},
+    {"novice", {.delay = 24, .mistakes = 0.10, .ahead = false}},
+    {"casual", {.delay = 12, .mistakes = 0.04, .ahead = false}},
     {"expert", {.delay = 4, .mistakes = 0, .ahead = true}},
 }};
 
