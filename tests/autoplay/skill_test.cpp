@@ -1,10 +1,64 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+
 #include "app/options.hpp"
 #include "autoplay/skill.hpp"
 
 namespace quenbalo::test {
 namespace {
+
+using Thing = PlayView::Thing;
+
+// Seat 2 waits for dish 3, dish 1 and the drink, seat 4 for dish 1 three times;
+// no drink is brewed yet and the waitress stands idle.
+struct Diner {
+    PlayView view;
+    Diner() {
+        view.room = "room_game";
+        view.tray = {-1, -1, -1};
+        for (auto& order : view.orders)
+            order = {-2, -2, -2};
+        view.orders[2] = {3, 1, 0};
+        view.orders[4] = {1, 1, 1};
+        view.stock = {0, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3};
+        view.things.reserve(16);  // the slots below point into it
+        add("fondo_juego", {0, 0, 854, 480}).backdrop = true;
+        Thing& pickup = add("comida0", {28, 201, 78, 263});
+        pickup.visible = false;  // no drink waiting
+        view.stations[0] = &pickup;
+        view.stations[1] = &add("comida1", {178, 368, 234, 416});
+        view.stations[3] = &add("comida3", {346, 368, 402, 416});
+        view.machine = &add("maquina_bebidas", {0, 150, 105, 355});
+        view.bin = &add("basura", {794, 324, 849, 404});
+        for (const int seat : {2, 4}) {
+            const double x = 250.0 + 100 * seat;
+            Thing& customer = add(seat == 2 ? "cliente2" : "cliente4", {x, 96, x + 80, 177});
+            customer.alarms[3] = 2000;  // patience left
+            view.customers[static_cast<std::size_t>(seat)] = &customer;
+        }
+    }
+    Thing& add(std::string_view kind, Box box) {
+        Thing& t = view.things.emplace_back();
+        t.kind = kind;
+        t.alarms.fill(-1);
+        t.box = box;
+        return t;
+    }
+    const Thing& find(std::string_view kind) const {
+        for (const Thing& t : view.things)
+            if (t.kind == kind) return t;
+        throw std::runtime_error(std::string(kind));
+    }
+};
+
+bool on(const std::optional<AutoPlayer::Input>& in, const Thing& e) {
+    const Box& b = *e.box;
+    return in && in->type == AutoPlayer::Input::Type::Tap && in->x >= b.left && in->x <= b.right &&
+           in->y >= b.top && in->y <= b.bottom;
+}
 
 TEST(AutoplaySkillTest, NamedLevelsRiseInSkillAndTheExpertIsThePlayersOwnWay) {
     for (const NamedSkill& level : kSkillLevels) {
@@ -80,6 +134,60 @@ TEST(AutoplaySkillTest, TheOptionSetsThePlayerItNeeds) {
     const auto bad = parse_options({"--autoplay", "--autoplay-skill", "pro"});
     ASSERT_FALSE(bad);
     EXPECT_NE(bad.error().find("--autoplay-skill needs"), std::string::npos);
+}
+
+// Serving seat 2: what each skill taps first.
+TEST(AutoplaySkillTest, WorkingAheadAndSlipsChangeTheTapsAsTheSkillSays) {
+    struct Case {
+        const char* what;
+        const char* skill;
+        std::function<void(Diner&)> set;
+        const char* tapped;
+    };
+    const Case cases[] = {
+        {"the expert brews before the dishes", "expert", [](Diner&) {}, "maquina_bebidas"},
+        {"without working ahead the dishes come first", "ahead=0", [](Diner&) {}, "comida3"},
+        {"and the drink is brewed once the order wants it", "ahead=0",
+         [](Diner& d) {
+             d.view.tray = {3, 1, -1};
+         },
+         "maquina_bebidas"},
+        {"a slip lands on the other station", "ahead=0,mistakes=1", [](Diner&) {}, "comida1"},
+        {"a slip serves the other customer", "ahead=0,mistakes=1",
+         [](Diner& d) {
+             d.view.tray = {0, 3, 1};
+         },
+         "cliente4"},
+        {"with no other customer in view there is nothing to slip to", "ahead=0,mistakes=1",
+         [](Diner& d) {
+             d.view.tray = {0, 3, 1};
+             d.view.things.back().visible = false;
+         },
+         "cliente2"},
+    };
+    for (const Case& c : cases) {
+        Diner diner;
+        c.set(diner);
+        AutoPlayer player = player_of(*parse_autoplay_skill(c.skill), 7);
+        EXPECT_TRUE(on(player.next(diner.view), diner.find(c.tapped))) << c.what;
+    }
+}
+
+// The slips follow the seed they are given and nothing else.
+TEST(AutoplaySkillTest, SlipsRepeatWithTheirSeed) {
+    Diner diner;
+    const auto taps = [&](std::uint64_t seed) {
+        AutoPlayer player = player_of({.delay = 4, .mistakes = 0.5, .ahead = false}, seed);
+        std::string seen;
+        for (int i = 0; i < 40; ++i)
+            seen += on(player.next(diner.view), diner.find("comida3")) ? '3' : '1';
+        return seen;
+    };
+    EXPECT_EQ(taps(11), taps(11));
+    EXPECT_NE(taps(11), taps(12));
+    const std::string some = taps(11);
+    EXPECT_NE(some.find('1'), std::string::npos);
+    EXPECT_NE(some.find('3'), std::string::npos);
 }
 
 }  // namespace
