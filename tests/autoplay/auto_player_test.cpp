@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "autoplay/auto_player.hpp"
+#include "view_fixture.hpp"
 
 namespace quenbalo::test {
 namespace {
@@ -33,25 +34,9 @@ struct Day {
         view.customers[2] = &customer;
         view.bubbles[2] = &add("bocadillo2", {414, 35, 515, 89});
     }
-    Thing& add(std::string_view kind, Box box) {
-        Thing& t = view.things.emplace_back();
-        t.kind = kind;
-        t.alarms.fill(-1);
-        t.box = box;
-        return t;
-    }
-    Thing& find(std::string_view kind) {
-        for (Thing& t : view.things)
-            if (t.kind == kind) return t;
-        throw std::runtime_error(std::string(kind));
-    }
+    Thing& add(std::string_view kind, Box box) { return add_thing(view, kind, box); }
+    Thing& find(std::string_view kind) { return thing_of(view, kind); }
 };
-
-bool on(const std::optional<AutoPlayer::Input>& in, const Thing& e) {
-    const Box& b = *e.box;
-    return in && in->type == AutoPlayer::Input::Type::Tap && in->x >= b.left && in->x <= b.right &&
-           in->y >= b.top && in->y <= b.bottom;
-}
 
 // What it taps next, as a person would: the order's dishes, the drink, the
 // customer once the tray holds the order, the bin after a wrong load, the phone
@@ -109,7 +94,7 @@ TEST(AutoPlayerTest, TapsWhatTheOrderNeedsNext) {
         if (c.tapped == nullptr) {
             EXPECT_FALSE(in) << c.what;
         } else {
-            EXPECT_TRUE(on(in, day.find(c.tapped))) << c.what;
+            EXPECT_TRUE(taps_on(in, day.find(c.tapped))) << c.what;
         }
     }
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <stdexcept>
 #include <string>
 
 #include "app/options.hpp"
 #include "autoplay/skill.hpp"
+#include "view_fixture.hpp"
 
 namespace quenbalo::test {
 namespace {
@@ -40,25 +40,9 @@ struct Diner {
             view.customers[static_cast<std::size_t>(seat)] = &customer;
         }
     }
-    Thing& add(std::string_view kind, Box box) {
-        Thing& t = view.things.emplace_back();
-        t.kind = kind;
-        t.alarms.fill(-1);
-        t.box = box;
-        return t;
-    }
-    const Thing& find(std::string_view kind) const {
-        for (const Thing& t : view.things)
-            if (t.kind == kind) return t;
-        throw std::runtime_error(std::string(kind));
-    }
+    Thing& add(std::string_view kind, Box box) { return add_thing(view, kind, box); }
+    const Thing& find(std::string_view kind) { return thing_of(view, kind); }
 };
-
-bool on(const std::optional<AutoPlayer::Input>& in, const Thing& e) {
-    const Box& b = *e.box;
-    return in && in->type == AutoPlayer::Input::Type::Tap && in->x >= b.left && in->x <= b.right &&
-           in->y >= b.top && in->y <= b.bottom;
-}
 
 TEST(AutoplaySkillTest, NamedLevelsRiseInSkillAndTheExpertIsThePlayersOwnWay) {
     for (const NamedSkill& level : kSkillLevels) {
@@ -169,7 +153,7 @@ TEST(AutoplaySkillTest, WorkingAheadAndSlipsChangeTheTapsAsTheSkillSays) {
         Diner diner;
         c.set(diner);
         AutoPlayer player = player_of(*parse_autoplay_skill(c.skill), 7);
-        EXPECT_TRUE(on(player.next(diner.view), diner.find(c.tapped))) << c.what;
+        EXPECT_TRUE(taps_on(player.next(diner.view), diner.find(c.tapped))) << c.what;
     }
 }
 
@@ -180,7 +164,7 @@ TEST(AutoplaySkillTest, SlipsRepeatWithTheirSeed) {
         AutoPlayer player = player_of({.delay = 4, .mistakes = 0.5, .ahead = false}, seed);
         std::string seen;
         for (int i = 0; i < 40; ++i)
-            seen += on(player.next(diner.view), diner.find("comida3")) ? '3' : '1';
+            seen += taps_on(player.next(diner.view), diner.find("comida3")) ? '3' : '1';
         return seen;
     };
     EXPECT_EQ(taps(11), taps(11));

@@ -95,9 +95,22 @@ def charts(out, table, seated, levels):
     fig.savefig(os.path.join(out, "won_share.png"), dpi=100)
     plt.close(fig)
 
-    fig, axes = plt.subplots(1, len(levels), figsize=(4.2 * len(levels), 4.2), sharey=True,
-                             squeeze=False)
-    for ax, lv in zip(axes[0], levels):
+    def panels():
+        """A panel per level side by side, sharing the y axis."""
+        fig, axes = plt.subplots(1, len(levels), figsize=(4.2 * len(levels), 4.2), sharey=True,
+                                 squeeze=False)
+        return fig, axes[0]
+
+    def finish(fig, axes, ylabel, title, name):
+        axes[0].set_ylabel(ylabel)
+        axes[0].legend(loc="upper left", fontsize="small")
+        fig.suptitle(title)
+        fig.tight_layout()
+        fig.savefig(os.path.join(out, name), dpi=100)
+        plt.close(fig)
+
+    fig, axes = panels()
+    for ax, lv in zip(axes, levels):
         days = [d for d in DAYS if table[lv][d]]
         scores = [[r["score"] for r in table[lv][d]] for d in days]
         goals = [table[lv][d][0]["goal"] for d in days]
@@ -109,21 +122,15 @@ def charts(out, table, seated, levels):
         ax.plot(days, goals, color="black", linestyle="--", label="goal")
         ax.set(title=lv, xlabel="day", xticks=[1, 5, 10, 15, 20])
         ax.grid(alpha=0.3)
-    axes[0][0].set_ylabel("points at the day's end")
-    axes[0][0].legend(loc="upper left", fontsize="small")
-    fig.suptitle("Score against goal, per day")
-    fig.tight_layout()
-    fig.savefig(os.path.join(out, "score_vs_goal.png"), dpi=100)
-    plt.close(fig)
+    finish(fig, axes, "points at the day's end", "Score against goal, per day", "score_vs_goal.png")
 
     profile = {}
     for r in seated:
         profile.setdefault((r["level"], r["day"], r["tenth"]), []).append(r["seated"])
-    fig, axes = plt.subplots(1, len(levels), figsize=(4.2 * len(levels), 4.2), sharey=True,
-                             squeeze=False)
+    fig, axes = panels()
     tenths = list(range(1, 11))
     shades = plt.get_cmap("viridis")
-    for ax, lv in zip(axes[0], levels):
+    for ax, lv in zip(axes, levels):
         for i, d in enumerate(SEATED_DAYS):
             if (lv, d, 1) not in profile:
                 continue
@@ -133,12 +140,8 @@ def charts(out, table, seated, levels):
                     label=f"day {d} (up to {SEAT_LIMIT[d]})")
         ax.set(title=lv, xlabel="clock (% of the day)", xlim=(0, 100), ylim=(0, 5.2))
         ax.grid(alpha=0.3)
-    axes[0][0].set_ylabel("customers seated (mean over runs)")
-    axes[0][0].legend(loc="upper left", fontsize="small")
-    fig.suptitle("Customers seated over the day")
-    fig.tight_layout()
-    fig.savefig(os.path.join(out, "seated.png"), dpi=100)
-    plt.close(fig)
+    finish(fig, axes, "customers seated (mean over runs)", "Customers seated over the day",
+           "seated.png")
 
 
 def summary(ctx, table, levels):
