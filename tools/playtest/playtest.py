@@ -110,6 +110,8 @@ class Runner:
             proc = subprocess.Popen(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                     start_new_session=True)
             with self._lock:
+                if self.stopping.is_set():  # stopped while it was starting
+                    proc.kill()
                 self._live.add(proc)
             reader = DayReader(seed, level)
             cut = False
@@ -121,12 +123,12 @@ class Runner:
             _, err = proc.communicate()
             with self._lock:
                 self._live.discard(proc)
-            if self.stopping.is_set():
-                return None
             if proc.returncode == 0 and reader.ended and reader.days_entered and not reader.rows:
                 return reader, "the trace holds no day_record: a game without the record of play?"
             if cut or (proc.returncode == 0 and reader.ended):
                 return reader, None
+            if self.stopping.is_set():
+                return None  # cut off by the stop: half a run says nothing
             if proc.returncode == 0:
                 return reader, f"no end after {steps} steps ({len(reader.rows)} days)"
             last = err.decode(errors="replace").strip().splitlines()
@@ -135,8 +137,8 @@ class Runner:
             shutil.rmtree(save, ignore_errors=True)
 
     def stop(self):
-        self.stopping.set()
         with self._lock:
+            self.stopping.set()
             for proc in self._live:
                 proc.kill()
 
@@ -209,33 +211,39 @@ def main(argv):
         seated.writeheader()
         pool = ThreadPoolExecutor(max_workers=args.jobs)
         pending = {pool.submit(runner.run, level, seed) for level, seed in work}
+        # Ctrl+C only asks the runs to stop; the loop below notices, so that no
+        # write is ever cut halfway.
+        previous = signal.signal(signal.SIGINT, lambda *_: runner.stop())
+
+        def keep(future):
+            nonlocal kept
+            result = future.result()
+            if result is None:
+                return
+            reader, failure = result
+            if failure:
+                failures.append((reader.level, reader.seed, failure))
+            # A run's rows go in together, so the file never holds half a run.
+            days.writerows(reader.rows)
+            seated.writerows(reader.seated)
+            days_file.flush()
+            seated_file.flush()
+            kept += 1
+            progress.step()
+
         try:
-            while pending:
+            while pending and not runner.stopping.is_set():
                 finished, pending = wait(pending, timeout=0.5, return_when=FIRST_COMPLETED)
                 for f in finished:
-                    result = f.result()
-                    if result is None:
-                        continue
-                    reader, failure = result
-                    if failure:
-                        failures.append((reader.level, reader.seed, failure))
-                    # A run's rows go in together, so the file never holds half a run.
-                    days.writerows(reader.rows)
-                    seated.writerows(reader.seated)
-                    days_file.flush()
-                    seated_file.flush()
-                    kept += 1
-                    progress.step()
-        except KeyboardInterrupt:
-            interrupted = True
-            # A second Ctrl+C while the runs wind down is ignored.
-            signal.signal(signal.SIGINT, signal.SIG_IGN)
-            runner.stop()
-            pool.shutdown(wait=True, cancel_futures=True)
-            signal.signal(signal.SIGINT, signal.default_int_handler)
+                    keep(f)
         finally:
             pool.shutdown(wait=True, cancel_futures=True)
-            progress.close()
+            signal.signal(signal.SIGINT, previous)
+        for f in pending:  # runs that played out as the stop came
+            if not f.cancelled():
+                keep(f)
+        progress.close()
+        interrupted = runner.stopping.is_set()
     seconds = progress.elapsed()
 
     for level, seed, failure in failures:
