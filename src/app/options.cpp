@@ -88,7 +88,7 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
              else if (v == "demo")
                  o.ads = Options::AdsMode::Demo;
              else
-                 return "--ads needs offline or demo, not \"" + std::string(v) + "\"";
+                 return "--ads needs offline or demo, not " + shown_word(v);
              return std::nullopt;
          }},
         {"--autoplay-skill",

@@ -116,6 +116,13 @@ std::optional<std::string> Session::feed_script() {
                 queue_tap(e.x, e.y);
                 break;
             case InputEvent::Type::TapKind:
+                // An overlay on screen takes it where a person's finger would land
+                // on what the screen shows: the entity's centre as it stands.
+                if (ad_service_->covers_screen()) {
+                    const auto at = world_.tap_point(e.kind);
+                    ad_service_->take_tap(at ? at->x : -1, at ? at->y : -1);  // or off the room
+                    break;
+                }
                 world_.queue_tap_on(e.kind, [this, line = e.line, kind = e.kind, now] {
                     if (!input_error_)
                         input_error_ = "input line " + std::to_string(line) + ": no " + kind +

@@ -95,7 +95,23 @@ bool SaveSession::close() {
     open_ = false;
     if (written_.empty()) return true;
     if (file_.empty() || store_->untouchable_.contains(file_)) return false;
-    if (!store_->store(file_, ini_.serialize())) return false;
+    // Never longer than the reader takes, or the next launch would set it aside.
+    const auto fitted = ini_.serialize_within(
+        SaveStore::kMostFileBytes, [this](std::string_view section, std::string_view key) {
+            for (const Written& w : written_)
+                if (w.section == section && w.key == key) return true;
+            return false;
+        });
+    if (!fitted) {
+        store_->report_failure(file_.string() + ": what is written would be over " +
+                               SaveStore::limit_text());
+        return false;
+    }
+    if (!store_->store(file_, fitted->text)) return false;
+    if (fitted->shortened)
+        store_->log_.line("save file " + file_.string() + " would have grown over " +
+                          SaveStore::limit_text() +
+                          "; lines the game does not use were left out of it");
     for (const auto& [section, key, value] : written_)
         store_->trace_.emit(section == kExtraSection ? "extra_save" : "save",
                             {{"key", key}, {"value", value}});
@@ -139,7 +155,7 @@ IniText SaveStore::load(const std::filesystem::path& file) {
         return {};
     }
     if (!S_ISREG(info.st_mode)) return {};  // a folder or device there is not ours to move
-    const std::string too_large = "larger than " + std::to_string(kMostFileBytes / 1024) + " KB";
+    const std::string too_large = "larger than " + limit_text();
     if (static_cast<std::size_t>(info.st_size) > kMostFileBytes) {
         set_aside(file, too_large);
         return {};
@@ -219,6 +235,10 @@ bool SaveStore::store(const std::filesystem::path& file, const std::string& text
     const Fd dir{::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (dir.fd >= 0) ::fsync(dir.fd);
     return true;
+}
+
+std::string SaveStore::limit_text() {
+    return std::to_string(kMostFileBytes / 1024) + " KB";
 }
 
 void SaveStore::report_failure(const std::string& why) {

@@ -54,7 +54,8 @@ class SaveSession {
 // of its own beside it, with one log line, and play goes on from defaults.
 class SaveStore {
   public:
-    // Far above anything the game writes; a larger file is not read at all.
+    // The largest file the reader takes; a larger one is set aside unread. A
+    // write never makes one larger: the lines the game did not write go first.
     static constexpr std::size_t kMostFileBytes = 256 * 1024;
 
     SaveStore(std::filesystem::path folder, Trace& trace, DebugLog& log)
@@ -70,6 +71,7 @@ class SaveStore {
     void set_aside(const std::filesystem::path& file, const std::string& why);
     bool store(const std::filesystem::path& file, const std::string& text);
     void report_failure(const std::string& why);
+    static std::string limit_text();
     // Once a file: removes the temporary copies of it that killed runs left.
     void sweep_left_temps(const std::filesystem::path& file);
 

@@ -57,8 +57,8 @@ TEST(BinaryTest, BadInputIsOneLineAndExitTwo) {
     const Case cases[] = {
         {"--nope", "quenbalo: unknown option \"--nope\""},
         {"--headless --steps many", "quenbalo: --steps needs a whole number"},
-        {"--headless --input " + (dir.path() / "bad.txt").string(), "bad.txt:3: unknown input"},
-        {"--headless --input " + (dir.path() / "missing.txt").string(), "missing.txt: missing"},
+        {"--headless --input " + (dir.path() / "bad.txt").string(), "bad.txt\":3: unknown input"},
+        {"--headless --input " + (dir.path() / "missing.txt").string(), "missing.txt\": missing"},
         {"--headless --trace " + (dir.path() / "no/such/dir/t.jsonl").string(),
          "cannot write the trace"},
     };
@@ -67,6 +67,16 @@ TEST(BinaryTest, BadInputIsOneLineAndExitTwo) {
         EXPECT_EQ(o.code, 2) << c.args;
         EXPECT_EQ(o.out.rfind("quenbalo: ", 0), 0u) << o.out;
         EXPECT_NE(o.out.find(c.says), std::string::npos) << o.out;
+    }
+}
+
+// Checked before any window opens, so no display is needed to see it.
+TEST(BinaryTest, AnArtScaleOtherThanTheArtsIsABadValue) {
+    for (const char* bad : {"3", "0", "2x", "'\x1b[2J'"}) {
+        const Outcome o = run("--steps 1", std::string("QUENBALO_ART_SCALE=") + bad + " ");
+        EXPECT_EQ(o.code, 2) << bad;
+        EXPECT_EQ(o.out.rfind("quenbalo: QUENBALO_ART_SCALE needs 1 or 2, not \"", 0), 0u) << o.out;
+        EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
     }
 }
 

@@ -55,6 +55,35 @@ TEST(TraceTest, DumpsShowTheStepAsDrawn) {
     }
 }
 
+// Standing in for a full disk or a closed standard output: every write fails.
+struct RefusingBuffer : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+};
+
+// Output asked for and not written is a failure, never an exit 0.
+TEST(TraceTest, OutputThatCannotBeWrittenIsOneLineAndANonZeroExit) {
+    TempDir save;
+    const struct {
+        std::vector<std::string_view> args;
+        const char* says;
+    } cases[] = {
+        {{"--trace", "/dev/full"}, "the trace could not be fully written to \"/dev/full\""},
+        {{"--trace", "-"}, "standard output could not be fully written"},
+        {{"--dump-at", "5"}, "standard output could not be fully written"},
+        {{"--help"}, "standard output could not be fully written"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> args{"--headless", "--steps", "20", "--save-dir",
+                                           save.path().c_str()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(run_app(args, out, err), 1) << c.says;
+        EXPECT_EQ(err.str(), std::string("quenbalo: ") + c.says + "\n");
+    }
+}
+
 TEST(HeadlessTest, WithoutAStepLimitItSaysItRunsUntilStopped) {
     TempDir save;
     const GameRun run = run_game(save.path(), {}, "250 back\n");  // the menu's Back ends it

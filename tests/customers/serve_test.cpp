@@ -67,6 +67,37 @@ TEST(Serve, CorrectServeLeavesANoteThatPaysThroughSixCoins) {
     }
 }
 
+// Between a correct serve and her leaving, once her note is taken, she may be
+// tapped again: the trip stops at her and nothing else happens.
+TEST(Serve, ACustomerWhoHasPaidTakesNoFurtherServe) {
+    for (const bool matching : {true, false}) {
+        SeatWorld w;
+        w.seat_with_order(2);
+        w.load_tray_with_order(2);
+        w.tap("cliente2");
+        w.run_to_arrival("cliente2");
+        w.tap("dinero2");
+        ASSERT_EQ(w.get("dinero2"), nullptr);
+        if (matching)
+            w.load_tray_with_order(2);
+        else
+            w.state().servido = {41, 37, 31};
+        const auto tray = w.state().servido;
+        const auto points = w.log.points.size();
+        w.tap("cliente2");
+        const int walk = w.get("cliente2")->alarm_value(0);
+        const int leaves_in = w.get("cliente2")->alarm_value(3);
+        ASSERT_GT(walk, 0) << "the trip is taken";
+        ASSERT_LT(walk, leaves_in);
+        w.run_to_arrival("cliente2");
+        EXPECT_EQ(w.get("dinero2"), nullptr) << matching;
+        EXPECT_EQ(w.get("cara_enfadada"), nullptr) << matching;
+        EXPECT_EQ(w.state().servido, tray) << matching;
+        EXPECT_EQ(w.log.points.size(), points) << matching;
+        EXPECT_EQ(w.get("cliente2")->alarm_value(3), leaves_in - walk) << matching;
+    }
+}
+
 TEST(Serve, WrongServeCostsPointsFlooredAtZeroAndKeepsTheTray) {
     for (const int score : {10, 1000}) {
         SeatWorld w;

@@ -171,6 +171,49 @@ TEST(SaveStoreTest, UnreadableOrForeignFilesAreSetAsideNotOverwritten) {
     }
 }
 
+// A file the reader just takes, rewritten one digit longer, must still be taken
+// by the next launch: what the game did not write makes room, its keys stay.
+TEST(SaveStoreTest, ARewriteOfTheLargestReadableFileStaysReadable) {
+    const auto filled = [](std::string head, const std::string& unit, bool last_newline) {
+        const std::size_t most = SaveStore::kMostFileBytes;
+        while (head.size() + unit.size() + 8 <= most)
+            head += unit;
+        const std::size_t rest = most - head.size() - (last_newline ? 1 : 0);
+        head += "#" + std::string(rest - 1, '-') + (last_newline ? "\n" : "");
+        return head;
+    };
+    const std::string game = "[data]\nvc=9\nhscore=2400\n";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"comments after the keys", filled(game, "; a note of the player's\n", true)},
+        {"no newline at the end", filled(game, "; a note\n", false)},
+        {"entries the game does not know", filled(game + "[other]\n", "k=1\n", true)},
+        {"keys after the padding", filled("", "# pad\n", true).substr(game.size()) + game},
+        {"empty sections", filled(game, "[s]\n", true)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.text.size(), SaveStore::kMostFileBytes) << c.name;
+        SaveFixture f;
+        f.put(c.text);
+        {
+            SaveSession s = f.store.open("quenbalo.ini");
+            ASSERT_EQ(s.read("data", "vc", 0), 9) << c.name;
+            s.write("data", "vc", 10);
+            EXPECT_TRUE(s.close()) << c.name;
+        }
+        EXPECT_LE(f.contents().size(), SaveStore::kMostFileBytes) << c.name;
+        SaveSession again = f.store.open("quenbalo.ini");
+        EXPECT_EQ(again.read("data", "vc", 0), 10) << c.name;
+        EXPECT_EQ(again.read("data", "hscore", 0), 2400) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "quenbalo.ini.unreadable")) << c.name;
+        EXPECT_NE(f.trace_text.str().find("lines the game does not use were left out"),
+                  std::string::npos)
+            << c.name;
+    }
+}
+
 TEST(SaveStoreTest, AnUnreadableFileThatCannotBeMovedIsNeverWritten) {
     SaveFixture f;
     f.put("[data]\nvc=5\n");
