@@ -13,12 +13,9 @@ TENTHS = 10
 # The clock starts this many steps into the day's room, after the two banners.
 CLOCK_START = 181
 
-# The figures the record of play gives at each day's end, under their column names.
-_RECORD_FIELDS = {
-    "day": "day", "score": "score", "goal": "goal", "served": "served",
-    "served_wrong": "served_wrong", "left_unserved": "left_unserved",
-    "drinks": "drinks", "portions": "portions", "steps": "steps",
-}
+# The figures the record of play gives at each day's end, named as the columns.
+_RECORD_FIELDS = ("day", "score", "goal", "served", "served_wrong", "left_unserved", "drinks",
+                  "portions", "steps")
 
 
 class SeatedTimeline:
@@ -112,8 +109,8 @@ class DayReader:
 
     def _close_day(self, record):
         row = {"seed": self.seed, "level": self.level}
-        for column, field in _RECORD_FIELDS.items():
-            row[column] = int(record[field])
+        for field in _RECORD_FIELDS:
+            row[field] = int(record[field])
         row["won"] = 1 if record["won"] else 0
         day = row["day"]
         self._attempts[day] = self._attempts.get(day, 0) + 1

@@ -31,7 +31,7 @@ def read_days(path):
     for r in rows:
         for k in r:
             if k != "level":
-                r[k] = float(r[k]) if k in ("seated_avg",) else int(r[k])
+                r[k] = float(r[k]) if k == "seated_avg" else int(r[k])
     return rows
 
 
@@ -157,8 +157,8 @@ def summary(ctx, table, levels):
     if ctx.failures:
         lines.append(f"{len(ctx.failures)} runs failed (named on the terminal); their days played "
                      "are counted.")
-    lines += ["", "| skill | days played | days won | served | served wrong | left unserved | "
-              "hardest day |", "|---|---|---|---|---|---|---|"]
+    lines += ["", "| skill | days played | days won | served a day | served wrong | "
+              "left unserved | hardest day |", "|---|---|---|---|---|---|---|"]
     for lv in levels:
         rows = [r for d in DAYS for r in table[lv][d]]
         if not rows:
@@ -168,7 +168,7 @@ def summary(ctx, table, levels):
         share = won_share(table[lv][hard])
         lines.append(
             f"| {lv} | {len(rows)} | {100 * won_share(rows):.0f}% | "
-            f"{sum(r['served'] for r in rows) / len(rows):.1f} a day | "
+            f"{sum(r['served'] for r in rows) / len(rows):.1f} | "
             f"{sum(r['served_wrong'] for r in rows) / len(rows):.1f} | "
             f"{sum(r['left_unserved'] for r in rows) / len(rows):.1f} | "
             f"day {hard} ({100 * share:.0f}% won) |")
