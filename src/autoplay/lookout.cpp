@@ -24,6 +24,8 @@ std::optional<int> numbered(std::string_view name, std::string_view stem, int lo
     return n;
 }
 
+static_assert(PlayView::kAlarms == kAlarmCount);
+
 }  // namespace
 
 const Lookout::Sight& Lookout::sight_of(const std::string& kind) {
@@ -82,8 +84,7 @@ const PlayView& Lookout::look(const World& world) {
         t.visible = e.visible;
         t.alpha = e.alpha;
         t.xscale = e.xscale;
-        for (int n = 0; n < PlayView::kAlarms; ++n)
-            t.alarms[static_cast<std::size_t>(n)] = e.alarm_value(n);
+        t.alarms = e.alarm_values();
         t.box = e.bbox();
         t.backdrop = s.backdrop;
         if (s.slot != nullptr && *s.slot == nullptr) {
