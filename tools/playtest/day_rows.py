@@ -23,7 +23,8 @@ class SeatedTimeline:
 
     The game keeps the count to itself; the trace shows a greeting cue at each
     arrival and a log line with the new count at each leaving, which is enough to
-    follow it."""
+    follow it. The greetings are heard only with sound on, as it is in the fresh
+    save folders the runs start from."""
 
     _LEAVE = "clientes_sentados="
 
