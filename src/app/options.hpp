@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/auto_player.hpp"
 #include "platform/result.hpp"
 
 namespace quenbalo {
@@ -28,6 +29,7 @@ struct Options {
     AdsMode ads = AdsMode::Offline;
     // The game plays itself (headless or in the window): the autoplay player taps.
     bool autoplay = false;
+    AutoPlayer::Knobs autoplay_knobs;  // how it plays
     // The features beyond the rules (hints, trophies, notices) are drawn and kept.
     bool extras = true;
     bool help = false;
