@@ -31,6 +31,7 @@ struct Options {
     bool autoplay = false;
     // How well it plays; without the option, as the expert does.
     std::optional<AutoplaySkill> autoplay_skill;
+    AutoPlayer::Knobs autoplay_knobs;  // how it plays
     // The features beyond the rules (hints, trophies, notices) are drawn and kept.
     bool extras = true;
     bool help = false;

@@ -50,6 +50,7 @@ std::optional<AutoPlayer::Input> centre_of(const Thing* e) {
 }  // namespace
 
 bool AutoPlayer::looks() {
+    ++idle_;
     if (wait_ > 0) {
         --wait_;
         return false;
@@ -61,7 +62,10 @@ std::optional<AutoPlayer::Input> AutoPlayer::next(const PlayView& view) {
     wait_ = 0;
     auto in = decide(view);
     wait_ = std::max(wait_, knobs_.glance);
-    if (in) ++inputs_;
+    if (in) {
+        ++inputs_;
+        idle_ = 0;
+    }
     return in;
 }
 
@@ -70,6 +74,10 @@ std::optional<AutoPlayer::Input> AutoPlayer::decide(const PlayView& view) {
         wait_ = then_wait;
         return centre_of(e);
     };
+    if (view.way_on) {  // nothing else takes a tap while it is there
+        wait_ = knobs_.reaction;
+        return Input{Input::Type::Tap, view.way_on->centre_x(), view.way_on->centre_y()};
+    }
     if (view.room == "room_menu") {
         if (saw_final_) {
             wait_ = knobs_.retry;

@@ -29,6 +29,10 @@ class AutoPlayer {
         double patience_margin = 240;  // less patience left: not worth walking to
         int refill_at = 1;  // dishes at or below this stock are refilled while the phone is open
         bool brew_ahead = true;  // a drink brews before an order asks for one
+        // Nothing to tap for this long (a minute; a whole run's longest wait is
+        // about 400) means the game is in a state the player does not know: it
+        // gives up rather than wait for ever.
+        int give_up = 3600;
     };
 
     struct Input {
@@ -51,6 +55,9 @@ class AutoPlayer {
     bool saw_final_screen() const { return saw_final_; }
     // Taps and Back presses given so far.
     std::uint64_t inputs() const { return inputs_; }
+    // It has found nothing to tap for `Knobs::give_up` steps.
+    bool stuck() const { return idle_ >= knobs_.give_up; }
+    int idle_steps() const { return idle_; }  // since its last input
 
   private:
     using Thing = PlayView::Thing;
@@ -68,6 +75,7 @@ class AutoPlayer {
     bool restocking_ = false;  // the phone was tapped for a dish that ran out
     bool saw_final_ = false;
     std::uint64_t inputs_ = 0;
+    int idle_ = 0;
 };
 
 }  // namespace quenbalo

@@ -67,12 +67,13 @@ const Lookout::Sight& Lookout::sight_of(const std::string& kind) {
     return sights_.emplace(&kind, s).first->second;
 }
 
-const PlayView& Lookout::look(const World& world) {
+const PlayView& Lookout::look(const World& world, const AdService& ads) {
     std::vector<PlayView::Thing> things = std::move(view_.things);
     things.clear();
     view_ = PlayView{};
     firsts_.clear();
     view_.room = world.room_name();
+    view_.way_on = ads.way_on();
 
     const game::GameState* g = world.has_state() ? &world.state<game::GameState>() : nullptr;
     const std::int64_t trip_id = g != nullptr ? world.id_of(g->ultimo_objeto) : 0;

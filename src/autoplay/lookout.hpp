@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "autoplay/play_view.hpp"
+#include "platform/ad_service.hpp"
 #include "platform/world.hpp"
 
 namespace quenbalo {
@@ -18,8 +19,9 @@ class Lookout {
     Lookout(const Lookout&) = delete;  // the view's slots are remembered by address
     Lookout& operator=(const Lookout&) = delete;
 
-    // The view as the last step left the world; good until the next look.
-    const PlayView& look(const World& world);
+    // The screen as the last step left it, the ad service's overlay over the
+    // world; good until the next look.
+    const PlayView& look(const World& world, const AdService& ads);
 
   private:
     struct Sight {

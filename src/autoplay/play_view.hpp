@@ -31,6 +31,9 @@ struct PlayView {
     };
 
     std::string_view room;  // the room now running
+    // Something of the ad service's over the game (its consent form, an ad):
+    // the button that goes on. Taps elsewhere go nowhere while it is there.
+    std::optional<Box> way_on;
 
     // The day, as its counters and the tray show it.
     bool paused = false;

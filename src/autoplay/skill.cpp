@@ -18,8 +18,8 @@ constexpr std::uint64_t kSlipStream = 0x51195eedULL;
 
 }  // namespace
 
-AutoPlayer player_of(const AutoplaySkill& skill, std::optional<std::uint64_t> run_seed) {
-    AutoPlayer::Knobs knobs;
+AutoPlayer player_of(const AutoplaySkill& skill, std::optional<std::uint64_t> run_seed,
+                     AutoPlayer::Knobs knobs) {
     knobs.reaction = skill.delay;
     knobs.brew_ahead = skill.ahead;
     if (!skill.ahead) knobs.refill_at = 0;  // only what has run out

@@ -39,8 +39,9 @@ inline constexpr std::array<NamedSkill, 3> kSkillLevels{{
 // them, in any order, the others as the expert has them.
 Result<AutoplaySkill> parse_autoplay_skill(std::string_view text);
 
-// The player of that skill; its slips follow the run's seed (without one, they
-// vary like the game's draws).
-AutoPlayer player_of(const AutoplaySkill& skill, std::optional<std::uint64_t> run_seed);
+// The player of that skill, its other knobs as in `knobs`; its slips follow the
+// run's seed (without one, they vary like the game's draws).
+AutoPlayer player_of(const AutoplaySkill& skill, std::optional<std::uint64_t> run_seed,
+                     AutoPlayer::Knobs knobs = {});
 
 }  // namespace quenbalo

@@ -6,6 +6,7 @@
 #include "autoplay/lookout.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "platform/headless/silent_rating_prompt.hpp"
+#include "platform/offline_ad_service.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quenbalo::test {
@@ -109,13 +110,14 @@ TEST(LookoutTest, SeesWhatTheDumpShows) {
     ASSERT_TRUE(session) << session.error();
     Session& s = **session;
     Lookout lookout;
+    OfflineAdService ads;  // shows nothing
     NullCanvas canvas;
     bool shop_seen = false, note_seen = false, tray_seen = false;
     for (std::int64_t step = 0; step < 8200; ++step) {
         s.feed_script();
         s.step(canvas);
         if (step % 23 != 0) continue;
-        const PlayView& v = lookout.look(s.world());
+        const PlayView& v = lookout.look(s.world(), ads);
         expect_view_matches_dump(v, s.world().dump(), step);
         if (::testing::Test::HasFailure()) return;
         shop_seen = shop_seen || v.shop_ok != nullptr;
