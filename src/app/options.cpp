@@ -11,7 +11,9 @@ namespace quenbalo {
 std::string usage() {
     return "usage: quenbalo [--headless] [--steps N] [--seed S] [--save-dir DIR] [--input FILE]\n"
            "                [--trace FILE] [--dump-at STEP[,STEP...]] [--fullscreen] [--frames K]"
-           "\n                [--ads offline|demo] [--autoplay] [--no-extras] [--help]\n";
+           "\n                [--ads offline|demo] [--autoplay] [--autoplay-skill SKILL] "
+           "[--no-extras]"
+           "\n                [--help]\n";
 }
 
 std::string help() {
@@ -34,6 +36,9 @@ std::string help() {
            "                     consent form and an app-open ad on each return, as overlays)\n"
            "  --autoplay         the game plays itself, tapping as a player would, through the\n"
            "                     whole run to the final screen, then leaves with Back\n"
+           "  --autoplay-skill S novice, casual or expert (the default), or by hand\n"
+           "                     delay=STEPS,mistakes=CHANCE,ahead=0|1: its reaction, how often\n"
+           "                     it taps the wrong station or customer, whether it works ahead\n"
            "  --no-extras        no hints, trophies or notices, only the rules' own game: for\n"
            "                     comparing runs\n"
            "  --help             print this and exit\n"
@@ -87,6 +92,13 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
                  return "--ads needs offline or demo, not " + shown_word(v);
              return std::nullopt;
          }},
+        {"--autoplay-skill",
+         [&](std::string_view v) -> std::optional<std::string> {
+             auto skill = parse_autoplay_skill(v);
+             if (!skill) return skill.error();
+             o.autoplay_skill = *skill;
+             return std::nullopt;
+         }},
         {"--dump-at",
          [&](std::string_view v) -> std::optional<std::string> {
              while (true) {
@@ -128,6 +140,8 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
         }
         if (auto error = it->second(*inline_value)) return R::failure(*error);
     }
+    if (o.autoplay_skill && !o.autoplay)
+        return R::failure("--autoplay-skill sets the self-playing player; add --autoplay");
     if (o.headless && o.frames) return R::failure("--frames measures the window; drop --headless");
     return o;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "autoplay/skill.hpp"
 #include "platform/result.hpp"
 
 namespace quenbalo {
@@ -28,6 +29,9 @@ struct Options {
     AdsMode ads = AdsMode::Offline;
     // The game plays itself (headless or in the window): the autoplay player taps.
     bool autoplay = false;
+    // How well it plays; without the option, as the expert does.
+    std::optional<AutoplaySkill> autoplay_skill;
+    AutoPlayer::Knobs autoplay_knobs;  // how it plays
     // The features beyond the rules (hints, trophies, notices) are drawn and kept.
     bool extras = true;
     bool help = false;

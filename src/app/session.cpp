@@ -70,7 +70,10 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
                       options.extras},
              options.seed.value_or(0x5eed) ^ 0x9e3779b97f4a7c15ULL),
       script_(std::move(script)) {
-    if (options.autoplay) autoplay_.emplace();
+    if (options.autoplay)
+        autoplay_.emplace(options.autoplay_skill ? player_of(*options.autoplay_skill, options.seed,
+                                                             options.autoplay_knobs)
+                                                 : AutoPlayer(options.autoplay_knobs));
     trace_.attach(options.dumps_only ? nullptr : trace_out);
     dumps_.attach(trace_out);
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
@@ -141,7 +144,7 @@ std::optional<std::string> Session::feed_script() {
     }
     if (autoplay_ && autoplay_->looks()) {
         // It sees what the last step left, as a person sees the screen.
-        if (const auto in = autoplay_->next(world_.dump(), world_.room_name())) {
+        if (const auto in = autoplay_->next(lookout_.look(world_, *ad_service_))) {
             if (in->type == AutoPlayer::Input::Type::Back) {
                 queue_back();
             } else {
@@ -149,6 +152,10 @@ std::optional<std::string> Session::feed_script() {
             }
         }
     }
+    if (autoplay_ && autoplay_->stuck())
+        return "the autoplay player has found nothing to tap in " + world_.room_name() + " for " +
+               std::to_string(autoplay_->idle_steps()) + " steps (step " + std::to_string(now) +
+               "); the run stops";
     return std::nullopt;
 }
 

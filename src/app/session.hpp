@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/autoplay.hpp"
 #include "app/input_script.hpp"
 #include "app/options.hpp"
+#include "autoplay/auto_player.hpp"
+#include "autoplay/lookout.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/assets.hpp"
 #include "platform/rating_overlay.hpp"
@@ -91,6 +92,7 @@ class Session {
     std::optional<std::string> input_error_;
     bool save_warned_ = false;
     std::optional<AutoPlayer> autoplay_;  // with --autoplay
+    Lookout lookout_;                     // what the autoplay player sees
     // QUENBALO_WARP=STEP:ROOM, a developer's shortcut for screenshots: go straight
     // to a room at a step, as if the game had gone there itself.
     std::optional<std::pair<std::int64_t, int>> warp_;

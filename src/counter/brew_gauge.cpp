@@ -45,7 +45,7 @@ void BrewGauge::draw(Canvas& canvas) {
     const bool waiting = drink_waiting(world());
     SpriteDraw gauge;
     gauge.sprite = world().sprites().find("brew_gauge");
-    gauge.frame = level(machine->brewed(), waiting);
+    gauge.frame = level(machine->ticks(), waiting);
     gauge.x = machine->x + kGaugeDx;
     gauge.y = machine->y + kGaugeDy;
     if (pulse_ > 0) {  // not yet: it swells, blinking red

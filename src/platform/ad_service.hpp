@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/async_event.hpp"
@@ -55,6 +56,9 @@ class AdService {
     virtual bool covers_screen() const { return false; }  // so it takes every tap
     virtual bool take_tap(double /*x*/, double /*y*/) { return false; }
     virtual bool take_back() { return false; }
+    // While it shows something, the button a person taps to go on (the one
+    // the self-playing player taps).
+    virtual std::optional<Box> way_on() const { return std::nullopt; }
 
   protected:
     // Queues a report for the next step.

@@ -27,10 +27,14 @@ class Canvas {
     virtual void ring(double x, double y, double radius, double thickness, Colour colour,
                       double alpha) = 0;
     virtual void disc(double x, double y, double radius, Colour colour, double alpha) = 0;
+    // False for a canvas that keeps nothing, so that drawing code may skip
+    // working out what it would have drawn.
+    virtual bool shows() const { return true; }
 };
 
 class NullCanvas final : public Canvas {
   public:
+    bool shows() const override { return false; }
     void sprite(const SpriteDraw&) override {}
     void ring(double, double, double, double, Colour, double) override {}
     void disc(double, double, double, Colour, double) override {}

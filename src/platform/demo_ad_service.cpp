@@ -102,6 +102,18 @@ bool DemoAdService::take_back() {
     return false;
 }
 
+std::optional<Box> DemoAdService::way_on() const {
+    switch (overlay_) {
+        case Overlay::None:
+            break;
+        case Overlay::ConsentForm:
+            return kConsent;
+        case Overlay::AppOpen:
+            return kCloseCross;
+    }
+    return std::nullopt;
+}
+
 void DemoAdService::close_ad() {
     overlay_ = Overlay::None;
     later(ad_report::kAppOpenDismissed);

@@ -16,6 +16,8 @@ void Entity::set_alarm(int n, double steps) {
     constexpr double kMost = std::numeric_limits<int>::max();
     alarms_[i] = steps > 0 ? static_cast<int>(std::ceil(std::min(steps, kMost))) : -1;
     alarm_set_at_[i] = world_ != nullptr ? world_->now() : 0;
+    const auto bit = static_cast<std::uint16_t>(1u << n);
+    armed_ = alarms_[i] > 0 ? armed_ | bit : armed_ & ~bit;
 }
 
 int Entity::alarm_value(int n) const {
@@ -24,12 +26,16 @@ int Entity::alarm_value(int n) const {
 }
 
 void Entity::run_alarms(std::int64_t now) {
-    for (int n = 0; n < kAlarmCount && alive_ && active_; ++n) {
+    // Most entities have no alarm set most of the time: only the armed ones are
+    // looked at, still in number order, and one set by a handler on the way is
+    // seen as before.
+    for (int n = 0; (armed_ >> n) != 0 && alive_ && active_; ++n) {
         const auto i = static_cast<std::size_t>(n);
         // An alarm set during this very step only starts counting on the next one.
-        if (alarms_[i] <= 0 || alarm_set_at_[i] == now) continue;
+        if ((armed_ >> n & 1u) == 0 || alarm_set_at_[i] == now) continue;
         if (--alarms_[i] == 0) {
             alarms_[i] = -1;
+            armed_ = static_cast<std::uint16_t>(armed_ & ~(1u << n));
             alarm(n);
         }
     }
@@ -40,6 +46,7 @@ tween::Props Entity::props() {
 }
 
 void Entity::advance_tweens(std::int64_t now) {
+    if (tweens_.idle()) return;
     tweens_.advance(now, props());
 }
 
@@ -106,7 +113,11 @@ void Entity::advance_motion() {
     if (const SpriteInfo* info = sprite_info(); info != nullptr && image_speed != 0) {
         const double n = info->frame_count();
         frame += image_speed;
-        if (frame >= n || frame < 0) frame = std::fmod(std::fmod(frame, n) + n, n);
+        if (frame >= n && frame < 2 * n) {
+            frame -= n;  // one lap past the end, the usual case: what the remainders give, exactly
+        } else if (frame >= n || frame < 0) {
+            frame = std::fmod(std::fmod(frame, n) + n, n);
+        }
     }
 
     if (timeline_ && !(world_ != nullptr && world_->now() == timeline_started_at_)) {
@@ -160,7 +171,7 @@ bool Entity::contains(double px, double py) const {
 
 void Entity::draw_self(Canvas& canvas) const {
     const SpriteInfo* info = sprite_info();
-    if (info == nullptr) return;
+    if (info == nullptr || !canvas.shows()) return;
     SpriteDraw d;
     d.sprite = sprite;
     const int n = info->frame_count();

@@ -65,6 +65,7 @@ class Entity {
     // stops there. Alarm numbers outside 0..11 are ignored (read as -1).
     void set_alarm(int n, double steps);
     int alarm_value(int n) const;
+    const std::array<int, kAlarmCount>& alarm_values() const { return alarms_; }
 
     // Tweens; `delay` > 0 makes a delayed request.
     void tween_move(double x0, double y0, double x1, double y1, double duration, tween::Curve curve,
@@ -115,6 +116,7 @@ class Entity {
         return a;
     }();
     std::array<std::int64_t, kAlarmCount> alarm_set_at_{};
+    std::uint16_t armed_ = 0;  // bit n: alarm n is counting down
     tween::TweenSet tweens_;
 
     std::shared_ptr<const Path> path_;

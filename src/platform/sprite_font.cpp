@@ -37,7 +37,7 @@ double SpriteFont::width(std::string_view text) const {
 
 void SpriteFont::draw(Canvas& canvas, double x, double y, std::string_view text, Colour colour,
                       double alpha) const {
-    if (!valid()) return;
+    if (!valid() || !canvas.shows()) return;
     // The strip's origin is the pen point of every glyph, as for any other picture: a font can
     // reach above the point it is written at.
     lay_out(text, [&](int frame, double frame_left) {

@@ -28,13 +28,6 @@ const std::string* World::intern(std::string_view kind) {
     return &kind_names_.back();
 }
 
-Entity* World::resolve(Handle h) const {
-    if (h.is_none() || h.slot > slots_.size()) return nullptr;
-    const Slot& s = slots_[h.slot - 1];
-    if (s.generation != h.generation || !s.entity || !s.entity->alive_) return nullptr;
-    return s.entity.get();
-}
-
 Handle World::create(std::string_view kind, double x, double y) {
     return make(kind, x, y, next_id_);
 }
@@ -69,7 +62,7 @@ Handle World::make(std::string_view kind, double x, double y, std::int64_t& next
     e->y = y;
     slot.entity = std::move(e);
     order_.push_back(h);
-    ++kind_counts_[*slot.entity->kind_];
+    ++kind_counts_[*slot.entity->kind_].count;
     Entity& created = *slot.entity;
     created.create();
     return h;
@@ -78,7 +71,7 @@ Handle World::make(std::string_view kind, double x, double y, std::int64_t& next
 void World::kill(Entity& e) {
     if (!e.alive_) return;
     e.alive_ = false;
-    --kind_counts_[e.kind()];
+    --kind_counts_[e.kind()].count;
     order_dirty_ = true;
 }
 
@@ -101,28 +94,37 @@ void World::compact() {
 
 bool World::exists(std::string_view kind) const {
     const auto it = kind_counts_.find(kind);
-    return it != kind_counts_.end() && it->second > 0;
+    return it != kind_counts_.end() && it->second.count > 0;
 }
 
 Entity* World::first(std::string_view kind) const {
-    if (!exists(kind)) return nullptr;
+    const auto it = kind_counts_.find(kind);
+    if (it == kind_counts_.end() || it->second.count <= 0) return nullptr;
+    if (Entity* known = resolve(it->second.first)) return known;
+    // The key is the kind's one stored name, so comparing where it lives will do.
+    const char* name = it->first.data();
     for (const Handle& h : order_)
-        if (Entity* e = resolve(h); e != nullptr && e->kind() == kind) return e;
+        if (Entity* e = resolve(h); e != nullptr && e->kind_->data() == name) {
+            it->second.first = h;
+            return e;
+        }
     return nullptr;
 }
 
 std::vector<Entity*> World::all(std::string_view kind) const {
     std::vector<Entity*> out;
-    if (!exists(kind)) return out;
+    const auto it = kind_counts_.find(kind);
+    if (it == kind_counts_.end() || it->second.count <= 0) return out;
+    const char* name = it->first.data();
     for (const Handle& h : order_)
-        if (Entity* e = resolve(h); e != nullptr && e->kind() == kind) out.push_back(e);
+        if (Entity* e = resolve(h); e != nullptr && e->kind_->data() == name) out.push_back(e);
     return out;
 }
 
 std::size_t World::count() const {
     std::size_t n = 0;
     for (const auto& [kind, c] : kind_counts_)
-        n += static_cast<std::size_t>(c);
+        n += static_cast<std::size_t>(c.count);
     return n;
 }
 
@@ -285,26 +287,40 @@ void World::dispatch(const QueuedTap& tap) {
         if (Entity* e = resolve(h); e != nullptr && e->active_) e->tap(at.x, at.y);
 }
 
+const std::vector<Entity*>& World::DepthOrder::of(const std::vector<Entity*>& created) {
+    const auto same = [&] {
+        if (created.size() != seen_.size()) return false;
+        for (std::size_t i = 0; i < created.size(); ++i)
+            if (seen_[i].first != created[i]->id() || seen_[i].second != created[i]->depth)
+                return false;
+        return true;
+    };
+    if (same()) return sorted_;
+    seen_.clear();
+    for (const Entity* e : created)
+        seen_.emplace_back(e->id(), e->depth);
+    sorted_ = created;
+    std::stable_sort(sorted_.begin(), sorted_.end(),
+                     [](const Entity* a, const Entity* b) { return a->depth > b->depth; });
+    return sorted_;
+}
+
 void World::draw(Canvas& canvas) {
-    std::vector<Entity*> shown, on_top;
-    shown.reserve(order_.size());
+    shown_.clear();
+    on_top_.clear();
     for (const Handle& h : order_)
         if (Entity* e = resolve(h); e != nullptr && e->active_ && e->visible)
-            (e->drawn_on_top ? on_top : shown).push_back(e);
-    const auto by_depth = [](const Entity* a, const Entity* b) { return a->depth > b->depth; };
-    const auto layer = [&canvas, &by_depth](std::vector<Entity*>& entities) {
-        std::stable_sort(entities.begin(), entities.end(), by_depth);
-        for (Entity* e : entities)
+            (e->drawn_on_top ? on_top_ : shown_).push_back(e);
+    // Each list is in creation order, which is the end pass's order.
+    const auto layer = [&canvas](const std::vector<Entity*>& created, DepthOrder& order) {
+        for (Entity* e : order.of(created))
             if (e->alive_) e->draw(canvas);
-        std::stable_sort(entities.begin(), entities.end(), [](const Entity* a, const Entity* b) {
-            return a->id() < b->id();  // the end pass goes in creation order
-        });
-        for (Entity* e : entities)
+        for (Entity* e : created)
             if (e->alive_ && e->active_ && e->visible) e->draw_end(canvas);
     };
-    layer(shown);
+    layer(shown_, shown_order_);
     particles_.draw(canvas);
-    layer(on_top);
+    layer(on_top_, on_top_order_);
 }
 
 nlohmann::ordered_json World::dump() const {

@@ -130,8 +130,18 @@ class World {
         std::uint32_t generation = 0;
     };
 
-    Entity* resolve(Handle h) const;
-    std::vector<Handle> snapshot() const { return order_; }
+    Entity* resolve(Handle h) const {
+        if (h.is_none() || h.slot > slots_.size()) return nullptr;
+        const Slot& s = slots_[h.slot - 1];
+        if (s.generation != h.generation || !s.entity || !s.entity->alive_) return nullptr;
+        return s.entity.get();
+    }
+    // The creation order as it is now, for a pass whose handlers may create or
+    // destroy; one buffer, since passes never nest.
+    const std::vector<Handle>& snapshot() {
+        pass_.assign(order_.begin(), order_.end());
+        return pass_;
+    }
     const std::string* intern(std::string_view kind);
     void start_room();
     void clear_room(bool everything = false);  // persistent entities stay unless everything
@@ -149,10 +159,17 @@ class World {
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
     std::vector<Handle> order_;  // creation order; gone entries removed by compact()
+    std::vector<Handle> pass_;
     bool order_dirty_ = false;
     std::vector<std::unique_ptr<Entity>> graveyard_;
     std::deque<std::string> kind_names_;
-    std::unordered_map<std::string_view, int> kind_counts_;
+    struct KindCount {
+        int count = 0;
+        // The first one in creation order when last looked up. New entities go
+        // to the end of that order, so it stays the first until it goes.
+        Handle first;
+    };
+    mutable std::unordered_map<std::string_view, KindCount> kind_counts_;
     std::int64_t next_id_ = 100001;
     std::int64_t next_extra_id_ = 900000001;
     Handle make(std::string_view kind, double x, double y, std::int64_t& next_id);
@@ -174,6 +191,20 @@ class World {
 
     std::vector<QueuedTap> taps_;
     std::function<void()> after_draw_;
+
+    // One drawing layer's entities by depth. Most steps draw the same entities
+    // at the same depths as the step before, so the last order is kept and
+    // used again while the list and the depths have not changed.
+    class DepthOrder {
+      public:
+        const std::vector<Entity*>& of(const std::vector<Entity*>& created);
+
+      private:
+        std::vector<std::pair<std::int64_t, int>> seen_;  // id and depth, in creation order
+        std::vector<Entity*> sorted_;
+    };
+    std::vector<Entity*> shown_, on_top_;
+    DepthOrder shown_order_, on_top_order_;
     bool back_queued_ = false;
     bool back_pressed_ = false;
     std::vector<AsyncEvent> async_;

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "app/options.hpp"
+#include "app/runners.hpp"
 #include "support/game_run.hpp"
 #include "support/temp_dir.hpp"
 
@@ -55,6 +56,53 @@ TEST(AutoplayTest, WinsTheFirstDayTheSameWayEachTime) {
                                             "room_new_recipe", "room_game"};
     EXPECT_EQ(room_names(first), expected);
     EXPECT_NE(help().find("--autoplay"), std::string::npos);
+}
+
+// The demo ad service's consent form at start-up and its app-open ad on coming
+// back to the foreground are answered with the taps a person uses (the form's
+// consent, the ad's close cross), and the last days are played out.
+TEST(AutoplayTest, AnswersTheDemoAdsAndPlaysOn) {
+    TempDir save;
+    std::ofstream(save.path() / "quenbalo.ini")
+        << "[data]\nvc=2\nhscore=40000\nmusica=1\nnivel=19\n";
+    const GameRun run =
+        run_game(save.path(), {"--autoplay", "--ads", "demo", "--steps", "30000"}, "3000 resume\n");
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    ASSERT_FALSE(run.of("end").empty()) << "the run did not get past the ads";
+    std::vector<std::string> calls;
+    for (const auto& e : run.of("ad"))
+        calls.push_back(e["call"].get<std::string>() + (e["step"] == 3000 ? "@resume" : ""));
+    const auto after = [&](const std::string& first, const std::string& then) {
+        const auto at = std::find(calls.begin(), calls.end(), first);
+        return at != calls.end() && std::find(at, calls.end(), then) != calls.end();
+    };
+    EXPECT_TRUE(after("consent_form_show", "consent_status")) << "the form was not answered";
+    EXPECT_TRUE(after("app_open_show@resume", "app_open_load")) << "the ad was not closed";
+    std::vector<int> days;
+    for (const auto& e : run.of("save"))
+        if (e["key"] == "nivel") days.push_back(e["value"]);
+    EXPECT_EQ(days, (std::vector<int>{20, 1}));
+}
+
+// Where the player finds nothing to tap for its give-up time (here shorter than
+// the boot screen), the run ends with one line and a non-zero exit rather than
+// waiting for ever.
+TEST(AutoplayTest, GivesUpWithOneLineWhenThereIsNothingToTap) {
+    static const auto assets = load_assets(default_asset_dir());
+    ASSERT_TRUE(assets) << assets.error();
+    TempDir save;
+    Options options;
+    options.headless = true;
+    options.steps = 1000;
+    options.seed = 1;
+    options.save_dir = save.path();
+    options.autoplay = true;
+    options.autoplay_knobs.give_up = 50;
+    std::ostringstream err;
+    EXPECT_NE(run_headless(options, *assets, {}, nullptr, err), 0);
+    EXPECT_EQ(err.str(),
+              "quenbalo: the autoplay player has found nothing to tap in room_boot for 50 steps "
+              "(step 49); the run stops\n");
 }
 
 }  // namespace

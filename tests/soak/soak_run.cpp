@@ -218,7 +218,7 @@ std::optional<std::string> soak_run(const Assets& assets, const std::filesystem:
                    std::to_string(s.world().now()) + " (" + s.world().room_name() + "): ";
         };
         while (!s.finished()) {
-            s.feed_script();
+            if (auto error = s.feed_script()) return where() + *error;
             if (player != SoakPlayer::Autoplay && tapper.act(s)) ++counts.taps;
             s.step(canvas);
             ++counts.steps;

@@ -32,11 +32,18 @@ TEST_P(Soak, RulesHoldAfterEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Players, Soak,
                          testing::Values(SoakCase{SoakPlayer::Autoplay, 1, 20, 10000},
                                          SoakCase{SoakPlayer::Autoplay, 2, 16, 6000},
+                                         SoakCase{SoakPlayer::Autoplay, 8, 1, 20000},
+                                         SoakCase{SoakPlayer::Autoplay, 9, 6, 20000},
+                                         SoakCase{SoakPlayer::Autoplay, 10, 11, 20000},
+                                         SoakCase{SoakPlayer::Autoplay, 11, 15, 20000},
                                          SoakCase{SoakPlayer::Random, 3, 1, 20000},
                                          SoakCase{SoakPlayer::Random, 4, 12, 20000},
                                          SoakCase{SoakPlayer::Random, 5, 20, 20000},
                                          SoakCase{SoakPlayer::Interrupted, 6, 1, 6000},
-                                         SoakCase{SoakPlayer::Interrupted, 7, 19, 6000}),
+                                         SoakCase{SoakPlayer::Interrupted, 7, 19, 6000},
+                                         SoakCase{SoakPlayer::Interrupted, 12, 4, 12000},
+                                         SoakCase{SoakPlayer::Interrupted, 13, 9, 12000},
+                                         SoakCase{SoakPlayer::Interrupted, 14, 14, 12000}),
                          [](const testing::TestParamInfo<SoakCase>& info) {
                              std::string name = player_name(info.param.player);
                              std::erase(name, ' ');

@@ -94,11 +94,6 @@ bool TweenSet::running(Channel channel) const {
     return slots_[index_of(channel)].running;
 }
 
-bool TweenSet::idle() const {
-    return pending_.empty() && std::none_of(slots_.begin(), slots_.end(),
-                                            [](const Slot& slot) { return slot.running; });
-}
-
 void TweenSet::clear() {
     slots_ = {};
     pending_.clear();

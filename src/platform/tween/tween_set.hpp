@@ -50,7 +50,13 @@ class TweenSet {
     void advance(std::int64_t now, const Props& props);
 
     bool running(Channel channel) const;
-    bool idle() const;  // nothing running and nothing pending
+    // Nothing running and nothing pending.
+    bool idle() const {
+        if (!pending_.empty()) return false;
+        for (const Slot& slot : slots_)
+            if (slot.running) return false;
+        return true;
+    }
     void clear();
 
   private:

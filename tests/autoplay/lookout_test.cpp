@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/session.hpp"
+#include "autoplay/lookout.hpp"
+#include "platform/headless/headless_audio.hpp"
+#include "platform/headless/silent_rating_prompt.hpp"
+#include "platform/offline_ad_service.hpp"
+#include "support/temp_dir.hpp"
+
+namespace quenbalo::test {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// The view against the whole dump of the same moment: every thing with its
+// tap box and alarms, the day's numbers, and each named slot on the first of
+// its kind.
+void expect_view_matches_dump(const PlayView& v, const Json& dump, std::int64_t step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const Json& list = dump["entities"];
+    ASSERT_EQ(v.things.size(), list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const PlayView::Thing& t = v.things[i];
+        const Json& e = list[i];
+        ASSERT_EQ(t.kind, e["kind"].get<std::string>());
+        EXPECT_EQ(t.visible, e["visible"].get<bool>());
+        EXPECT_EQ(t.alpha, e["alpha"].get<double>());
+        EXPECT_EQ(t.xscale, e["xscale"].get<double>());
+        EXPECT_EQ(Json(t.alarms), e["alarms"]);
+        const Json box =
+            t.box ? Json{t.box->left, t.box->top, t.box->right, t.box->bottom} : Json();
+        EXPECT_EQ(box, e["bbox"]);
+        if (e["id"] == dump["gamestate"]["ultimo_objeto"]) {
+            EXPECT_EQ(v.trip, &t);
+        }
+        if (e["kind"] == "maquina_bebidas" && v.machine == &t) {
+            EXPECT_EQ(v.brew_ticks, e["contador"]);
+        }
+    }
+    const auto first = [&](const std::string& kind) -> const PlayView::Thing* {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i]["kind"] == kind) return &v.things[i];
+        return nullptr;
+    };
+    const std::pair<const char*, const PlayView::Thing*> named[] = {
+        {"btn_play", v.play_button},
+        {"cartel_new_recipe", v.recipe_panel},
+        {"cartel_game_completed", v.final_panel},
+        {"final_chica_saltando", v.final_dancer},
+        {"level_completed", v.day_won},
+        {"level_failed", v.day_lost},
+        {"cartel_pausa", v.pause_panel},
+        {"cartel_day", v.day_banner},
+        {"lets_go", v.lets_go},
+        {"maquina_bebidas", v.machine},
+        {"basura", v.bin},
+        {"telefono", v.phone},
+        {"cartel_comprar", v.shop_panel},
+        {"ok_cartel_comprar", v.shop_ok},
+        {"cerrar_cartel_comprar", v.shop_close}};
+    for (const auto& [kind, seen] : named)
+        EXPECT_EQ(seen, first(kind)) << kind;
+    for (std::size_t n = 0; n < v.stations.size(); ++n) {
+        const std::string d = std::to_string(n);
+        EXPECT_EQ(v.stations[n], first("comida" + d)) << d;
+        if (n > 0) {
+            EXPECT_EQ(v.shop_buttons[n], first("comprar_comida" + d)) << d;
+        }
+        if (n >= v.customers.size()) continue;
+        EXPECT_EQ(v.customers[n], first("cliente" + d)) << d;
+        EXPECT_EQ(v.bubbles[n], first("bocadillo" + d)) << d;
+        EXPECT_EQ(v.notes[n], first("dinero" + d)) << d;
+    }
+
+    const Json& gs = dump["gamestate"];
+    EXPECT_EQ(v.paused, gs["isPaused"].get<bool>());
+    constexpr std::array<int, 13> kCodes{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
+    for (std::size_t i = 0; i < v.tray.size(); ++i) {
+        const int code = gs["servido"][i];
+        const auto item = std::find(kCodes.begin(), kCodes.end(), code) - kCodes.begin();
+        EXPECT_EQ(v.tray[i], code == -1 ? -1 : item);
+    }
+    for (std::size_t s = 0; s < v.orders.size(); ++s)
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(v.orders[s][i], gs["pedido" + std::to_string(s)][i]);
+    EXPECT_EQ(Json(v.stock), gs["total_comida"]);
+    for (std::size_t d = 1; d < v.ordered.size(); ++d)
+        EXPECT_EQ(v.ordered[d], gs["compra" + std::to_string(d)]);
+}
+
+// Through a day of self-play (the tray loaded, drinks brewed, notes left, the
+// phone opened) and the screens after it, the player's view says what the dump
+// says.
+TEST(LookoutTest, SeesWhatTheDumpShows) {
+    static const auto assets = load_assets(default_asset_dir());
+    ASSERT_TRUE(assets) << assets.error();
+    TempDir dir;
+    Options options;
+    options.headless = true;
+    options.seed = 3;
+    options.save_dir = dir.path();
+    options.autoplay = true;
+    HeadlessAudio audio;
+    SilentRatingPrompt rating;
+    DeviceSwitches device;
+    auto session =
+        Session::create(options, *assets, Backend{audio, rating, device, {}}, nullptr, {});
+    ASSERT_TRUE(session) << session.error();
+    Session& s = **session;
+    Lookout lookout;
+    OfflineAdService ads;  // shows nothing
+    NullCanvas canvas;
+    bool shop_seen = false, note_seen = false, tray_seen = false;
+    for (std::int64_t step = 0; step < 8200; ++step) {
+        s.feed_script();
+        s.step(canvas);
+        if (step % 23 != 0) continue;
+        const PlayView& v = lookout.look(s.world(), ads);
+        expect_view_matches_dump(v, s.world().dump(), step);
+        if (::testing::Test::HasFailure()) return;
+        shop_seen = shop_seen || v.shop_ok != nullptr;
+        note_seen = note_seen || (v.notes[0] != nullptr && v.notes[0]->visible);
+        tray_seen = tray_seen || v.tray[2] >= 0;
+    }
+    EXPECT_EQ(s.world().room_name(), "room_game");  // on into day 2
+    EXPECT_TRUE(shop_seen && note_seen && tray_seen);
+}
+
+}  // namespace
+}  // namespace quenbalo::test
