@@ -2,6 +2,10 @@
 # the assets packed beside it, the save folder in the browser's storage.
 set(QUENBALO_WEB_OUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Folder the page is written to")
 set(web_src "${CMAKE_CURRENT_SOURCE_DIR}/web")
+# What goes into the data file: scripts/web stages the tables and the first
+# frame's art there (web/stage.mjs) and puts the rest beside the page.
+set(QUENBALO_WEB_PACKAGE "${CMAKE_CURRENT_SOURCE_DIR}/assets" CACHE PATH
+    "Assets packed into the page's data file")
 
 add_compile_options(-sUSE_SDL=0)
 set_target_properties(quenbalo PROPERTIES
@@ -14,14 +18,10 @@ target_link_options(quenbalo PRIVATE
     # SDL's audio asks for these two and Debian's emscripten leaves them out.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/library_funcs.json"
     -lidbfs.js "--pre-js=${web_src}/pre.js"
-    # The page ships the 1x art only: a phone's download, and the game picks 1x there.
-    "--preload-file=${CMAKE_CURRENT_SOURCE_DIR}/assets@/assets" "--exclude-file=*.md"
-    "--exclude-file=*/sprites/2x" "--exclude-file=*/sprites/2x/*")
+    "--preload-file=${QUENBALO_WEB_PACKAGE}@/assets" "--exclude-file=*.md")
 set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS
     "${web_src}/pre.js" "${web_src}/library_funcs.json")
-file(GLOB asset_files CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/assets/*/*"
-     "${CMAKE_CURRENT_SOURCE_DIR}/assets/sprites/1x/*"
-     "${CMAKE_CURRENT_SOURCE_DIR}/assets/*.json")
+file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${QUENBALO_WEB_PACKAGE}/*")
 set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS ${asset_files})
 
 file(GLOB page_files CONFIGURE_DEPENDS "${web_src}/page/*")

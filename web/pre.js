@@ -7,15 +7,18 @@ Module['preRun'].push(function () {
   // The developer's switches of the README work from the address too:
   // index.html?QUENBALO_WARP=30:2 opens the diner.
   new URLSearchParams(location.search).forEach(function (value, key) {
-    if (key === 'QUENBALO_WARP') ENV[key] = value;
+    if (key === 'QUENBALO_WARP' || key === 'QUENBALO_ART_SCALE') ENV[key] = value;
   });
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
-  // The game starts only once the stored progress is back in the folder.
+  // The game starts only once this tab owns the save and the stored progress is
+  // back in the folder: two tabs writing one save would undo each other's days.
   addRunDependency('quenbalo-save');
-  FS.syncfs(true, function (err) {
-    if (err) console.warn('quenbalo: stored progress could not be read: ' + err);
-    removeRunDependency('quenbalo-save');
+  ownTheSave(function () {
+    FS.syncfs(true, function (err) {
+      if (err) console.warn('quenbalo: stored progress could not be read: ' + err);
+      removeRunDependency('quenbalo-save');
+    });
   });
 
   // Every save is a temporary file renamed over the old one, so the rename is the
@@ -39,15 +42,55 @@ Module['preRun'].push(function () {
   };
 });
 
+// The canvas's WebGL context and the audio context take the longest of the
+// game's start-up, all of it on this thread. Made here, while the code and the
+// data are still on their way, they are ready when the game asks: the browser
+// hands it the same context, made with the attributes its renderer asks for.
+function warmUp() {
+  var canvas = Module['canvas'];
+  if (canvas && canvas.getContext)
+    canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
+  var sdl = Module['SDL2'] = Module['SDL2'] || {};
+  var Context = window.AudioContext || window.webkitAudioContext;
+  if (!sdl.audioContext && Context) {
+    try {
+      sdl.audioContext = new Context();
+    } catch (e) {}  // the game opens its own, or runs silent
+  }
+}
+// Once this script has asked for the code and the data.
+setTimeout(warmUp, 0);
+
+// One tab at a time owns the save: a second waits, says so, and starts once the
+// first is closed or its game has ended.
+var releaseSave = null;
+function ownTheSave(go) {
+  var locks = navigator.locks;
+  if (!locks) { go(); return; }
+  var hold = function () {
+    go();
+    return new Promise(function (resolve) { releaseSave = resolve; });
+  };
+  locks.request('quenbalo-save', {ifAvailable: true}, function (lock) {
+    if (lock) return hold();
+    Module['game'].waitingForTab = true;
+    if (Module['onSaveBusy']) Module['onSaveBusy'](true);
+    locks.request('quenbalo-save', function () {
+      Module['game'].waitingForTab = false;
+      if (Module['onSaveBusy']) Module['onSaveBusy'](false);
+      return hold();
+    });
+  });
+}
+
 // What the game tells the page after each frame it draws (see browser_page.cpp).
 Module['game'] = {room: -1, step: -1, roomStep: -1, taps: 0, frames: 0, firstFrameMs: null, ended: null,
-                  stored: 0, mainMs: null};
-Module['preMain'] = function () {
+                  stored: 0, mainMs: null, artScale: 0, waitingForTab: false, error: null};
+Module['onRuntimeInitialized'] = function () {
   Module['game'].mainMs = performance.now();
-  decodePictures();
+  fetchAssets();
 };
-Module['onRuntimeInitialized'] = Module['preMain'];
-Module['onGameFrame'] = function (room, step, roomStep, taps) {
+Module['onGameFrame'] = function (room, step, roomStep, taps, artScale) {
   var g = Module['game'];
   if (g.frames === 0) {
     g.firstFrameMs = performance.now();
@@ -60,11 +103,22 @@ Module['onGameFrame'] = function (room, step, roomStep, taps) {
   g.step = step;
   g.roomStep = roomStep;
   g.taps = taps;
+  g.artScale = artScale;
 };
 Module['onGameEnded'] = function (code) {
+  if (Module['game'].ended !== null) return;
   Module['game'].ended = code;
-  if (Module['onEnded']) Module['onEnded'](code);
+  if (releaseSave) releaseSave();
+  if (Module['onEnded']) Module['onEnded'](code, Module['game'].error);
 };
+// The game's own error lines, for the page to show: the console is not where a player looks.
+Module['printErr'] = (function (print) {
+  return function (text) {
+    var line = String(text);
+    if (/^quenbalo: /.test(line)) Module['game'].error = line.slice(10);
+    print(line);
+  };
+})(Module['printErr'] || function (text) { console.warn(text); });
 // The save file as stored, for the browser test (null before the first save).
 Module['readSaveFile'] = function () {
   try {
@@ -74,33 +128,168 @@ Module['readSaveFile'] = function () {
   }
 };
 
-// The sprite sheets decode on the browser's own threads from the moment the
-// data is in, while the game opens its window. IMG_Load takes a picture from
-// preloadedImages (its pixels are handed over once, then let go); the game
-// waits for a file still in decodingImages, and a file the browser could not
-// decode is left to the game's own decoder.
-Module['decodingImages'] = new Set();
-function decodePictures() {
-  if (typeof createImageBitmap !== 'function' || typeof OffscreenCanvas !== 'function') return;
-  var dir = '/assets/sprites/1x', decoding = Module['decodingImages'];
-  FS.readdir(dir).filter(function (n) { return /\.png$/.test(n); }).forEach(function (name) {
-    var file = dir + '/' + name;
-    decoding.add(file);
-    var blob = new Blob([FS.readFile(file)], {type: 'image/png'});
-    createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'})
-      .then(function (bitmap) {
-        var w = bitmap.width, h = bitmap.height;
-        Module['preloadedImages'][file] = {width: w, height: h, getContext: function () {
-          return {getImageData: function () {
-            delete Module['preloadedImages'][file];
-            var canvas = new OffscreenCanvas(w, h);
-            var ctx = canvas.getContext('2d', {willReadFrequently: true});
-            ctx.drawImage(bitmap, 0, 0);
-            bitmap.close();
-            return ctx.getImageData(0, 0, w, h);
-          }};
-        }};
-      }, function () {})
-      .then(function () { decoding.delete(file); });
+// The data file holds the tables and the first frame's pictures; the rest is
+// fetched here behind the boot screen, each file into the folder the game reads,
+// the pictures decoded on the browser's own threads. IMG_Load takes a decoded
+// picture from preloadedImages (its pixels are handed over once, then let go).
+// The game asks for a file through pageFileState (browser_page.cpp) and waits,
+// in wall-clock time only, while it is on its way; a file it asks for that
+// nobody fetched yet (larger art, a sheet loaded again) is fetched then.
+var ASSETS = '/assets/';
+var PENDING = 0, READY = 1, FAILED = 2;
+var files = new Map();  // path in the folder -> PENDING, READY or FAILED
+var fetchQueue = [], fetching = 0, FETCHES_AT_ONCE = 4;
+var cacheName = 'quenbalo-' + (Module['build'] || 'dev');
+
+function isPicture(file) { return /\.(webp|png)$/.test(file); }
+function exists(file) { return FS.analyzePath(file).exists; }
+
+function tableAt(name) {
+  try {
+    return JSON.parse(FS.readFile(ASSETS + name, {encoding: 'utf8'}));
+  } catch (e) {
+    return null;
+  }
+}
+
+// The game's own names for a sheet's files at each scale.
+function atScale(file, scale, scales) {
+  if (!scales || scales.length === 0) return file;
+  var slash = file.lastIndexOf('/');
+  return file.slice(0, slash + 1) + scale + 'x/' + file.slice(slash + 1);
+}
+
+function demoAds() {
+  var args = Module['arguments'] || [];
+  var i = args.indexOf('--ads');
+  return (i >= 0 && args[i + 1] === 'demo') || args.indexOf('--ads=demo') >= 0;
+}
+
+// Every sheet at one scale, largest first as the game loads them, on-request
+// sheets only where the demo ad service runs.
+function sheetFiles(scale) {
+  var table = tableAt('sprites.json');
+  if (!table) return [];
+  var seen = new Map();
+  (table.sheets || []).forEach(function (s) {
+    seen.set(s.file, {area: (s.size ? s.size[0] * s.size[1] : 0), later: !!s.on_request});
+  });
+  Object.keys(table.sprites || {}).forEach(function (k) {
+    var sheet = table.sprites[k].sheet;
+    if (!seen.has(sheet)) seen.set(sheet, {area: 0, later: false});
+  });
+  var scales = table.scales || [];
+  if (scale === undefined) scale = scales[0];
+  var list = [];
+  seen.forEach(function (info, file) {
+    if (!info.later || demoAds()) list.push({file: ASSETS + atScale(file, scale, scales), area: info.area});
+  });
+  list.sort(function (a, b) { return b.area - a.area; });
+  return list.map(function (x) { return x.file; });
+}
+
+function soundFiles() {
+  var table = tableAt('sounds.json');
+  if (!table) return [];
+  return Object.keys(table.sounds || {}).map(function (k) { return ASSETS + table.sounds[k].file; });
+}
+
+// What this build's page asks the host for; the build's name keeps two builds apart.
+function addressOf(file) {
+  return file.slice(1) + '?v=' + (Module['build'] || 'dev');
+}
+
+function want(file) {
+  if (files.has(file)) return;
+  if (exists(file)) {
+    if (!isPicture(file)) { files.set(file, READY); return; }
+    files.set(file, PENDING);
+    decode(file);
+    return;
+  }
+  files.set(file, PENDING);
+  fetchQueue.push(file);
+  pump();
+}
+
+function pump() {
+  while (fetching < FETCHES_AT_ONCE && fetchQueue.length) {
+    var file = fetchQueue.shift();
+    fetching += 1;
+    fetchInto(file).then(function () {
+      fetching -= 1;
+      pump();
+    });
+  }
+}
+
+function fetchInto(file) {
+  var address = addressOf(file);
+  return fetch(address).then(function (response) {
+    if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+    keepOffline(address, response.clone());
+    return response.arrayBuffer();
+  }).then(function (bytes) {
+    var slash = file.lastIndexOf('/');
+    FS.mkdirTree(file.slice(0, slash));
+    FS.writeFile(file, new Uint8Array(bytes));
+    if (isPicture(file)) decode(file);
+    else files.set(file, READY);
+  }).catch(function (e) {
+    files.set(file, FAILED);
+    console.warn('quenbalo: cannot fetch ' + address + ': ' + e.message);
   });
 }
+
+// A file this page fetched is kept in the build's cache, for play offline
+// (web/sw.js serves from there).
+function keepOffline(address, response) {
+  if (!Module['build'] || typeof caches === 'undefined') return;
+  caches.open(cacheName).then(function (cache) {
+    return cache.put(new URL(address, location.href).href, response);
+  }).catch(function () {});
+}
+
+function decode(file) {
+  if (typeof createImageBitmap !== 'function' || typeof OffscreenCanvas !== 'function') {
+    files.set(file, READY);  // the game's own decoder tries
+    return;
+  }
+  var type = /\.webp$/.test(file) ? 'image/webp' : 'image/png';
+  var blob = new Blob([FS.readFile(file)], {type: type});
+  createImageBitmap(blob, {premultiplyAlpha: 'none', colorSpaceConversion: 'none'})
+    .then(function (bitmap) {
+      var w = bitmap.width, h = bitmap.height;
+      Module['preloadedImages'][file] = {width: w, height: h, getContext: function () {
+        return {getImageData: function () {
+          delete Module['preloadedImages'][file];
+          files.delete(file);  // asked for again, it is decoded again
+          var canvas = new OffscreenCanvas(w, h);
+          var ctx = canvas.getContext('2d', {willReadFrequently: true});
+          ctx.drawImage(bitmap, 0, 0);
+          bitmap.close();
+          return ctx.getImageData(0, 0, w, h);
+        }};
+      }};
+      files.set(file, READY);
+    }, function () {
+      files.set(file, FAILED);
+      console.warn('quenbalo: the browser cannot decode ' + file);
+    });
+}
+
+// 0 while a file is on its way, 1 once the game can read it, 2 if it cannot come.
+Module['pageFileState'] = function (file) {
+  want(file);
+  return files.get(file);
+};
+
+function fetchAssets() {
+  sheetFiles().concat(soundFiles()).forEach(want);
+}
+// Once everything at the first scale is in, the page can be kept for play
+// offline; the page around the game registers the worker (index.html).
+Module['firstScaleIn'] = function () {
+  var all = sheetFiles().concat(soundFiles());
+  return all.every(function (f) { return files.get(f) === READY || (files.get(f) === undefined && exists(f)); });
+};

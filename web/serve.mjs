@@ -1,5 +1,7 @@
 // A static server for the page in build/web/, on 127.0.0.1 only.
-// Text and code go out gzipped when the browser takes it, as a real host would.
+// Text and code go out gzipped when the browser takes it, as a real host would,
+// with validators so that a revalidation costs no body. No request can stop it:
+// what cannot be answered gets its error status and the server goes on.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -9,52 +11,92 @@ import {fileURLToPath} from 'node:url';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
-  '.json': 'application/json', '.webmanifest': 'application/manifest+json',
-  '.ico': 'image/x-icon', '.ogg': 'audio/ogg', '.wav': 'audio/wav',
+  '.webp': 'image/webp', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.ico': 'image/x-icon', '.ogg': 'audio/ogg',
+  '.wav': 'audio/wav', '.css': 'text/css',
 };
-const compressible = new Set(['.html', '.js', '.mjs', '.wasm', '.json', '.webmanifest']);
+const compressible = new Set(['.html', '.js', '.mjs', '.wasm', '.json', '.webmanifest', '.css']);
+
+function fail(res, status, extra = {}) {
+  if (res.headersSent) {
+    res.destroy();
+    return;
+  }
+  res.writeHead(status, {'Content-Type': 'text/plain', ...extra})
+    .end(`${http.STATUS_CODES[status]}\n`);
+}
+
+// The file a request names inside root, or an HTTP status for why there is none.
+export function fileFor(root, url) {
+  let name;
+  try {
+    name = decodeURIComponent(new URL(url, 'http://x').pathname);
+  } catch {
+    return 400;
+  }
+  if (name.includes('\0')) return 400;
+  if (name.endsWith('/')) name += 'index.html';
+  const file = path.join(root, path.normalize(name));
+  if (file !== root && !file.startsWith(root + path.sep)) return 403;
+  return file;
+}
 
 export function serve(dir, port = 0) {
   const root = path.resolve(dir);
-  const gzipped = new Map();  // file -> [mtime, bytes]
-  const server = http.createServer((req, res) => {
-    let name;
-    try {
-      name = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    } catch {
-      res.writeHead(400).end();
+  const gzipped = new Map();  // file -> [tag, bytes]
+  const answer = (req, res) => {
+    if (req.method !== 'GET' && req.method !== 'HEAD') {
+      fail(res, 405, {Allow: 'GET, HEAD'});
       return;
     }
-    if (name.endsWith('/')) name += 'index.html';
-    const file = path.join(root, path.normalize(name));
-    if (file !== root && !file.startsWith(root + path.sep)) {
-      res.writeHead(403).end();
+    const file = fileFor(root, req.url);
+    if (typeof file === 'number') {
+      fail(res, file);
       return;
     }
     fs.stat(file, (err, st) => {
-      if (err || !st.isFile()) {
-        res.writeHead(404, {'Content-Type': 'text/plain'}).end('not found\n');
-        return;
+      try {
+        if (err || !st.isFile()) {
+          fail(res, 404);
+          return;
+        }
+        const ext = path.extname(file);
+        const gzip = compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+        const tag = `"${st.size.toString(36)}-${Math.floor(st.mtimeMs).toString(36)}${gzip ? '-z' : ''}"`;
+        const headers = {'Content-Type': types[ext] || 'application/octet-stream',
+                         'Cache-Control': 'no-cache', 'ETag': tag, 'Vary': 'Accept-Encoding'};
+        if (req.headers['if-none-match'] === tag) {
+          res.writeHead(304, headers).end();
+          return;
+        }
+        if (!gzip) {
+          res.writeHead(200, {...headers, 'Content-Length': st.size});
+          if (req.method === 'HEAD') {
+            res.end();
+            return;
+          }
+          fs.createReadStream(file).on('error', () => res.destroy()).pipe(res);
+          return;
+        }
+        let cached = gzipped.get(file);
+        if (!cached || cached[0] !== tag) {
+          cached = [tag, zlib.gzipSync(fs.readFileSync(file), {level: 9})];
+          gzipped.set(file, cached);
+        }
+        res.writeHead(200, {...headers, 'Content-Encoding': 'gzip',
+                            'Content-Length': cached[1].length});
+        res.end(req.method === 'HEAD' ? undefined : cached[1]);
+      } catch {
+        fail(res, 500);  // a file gone or unreadable between the look and the read
       }
-      const ext = path.extname(file);
-      const headers = {'Content-Type': types[ext] || 'application/octet-stream',
-                       'Cache-Control': 'no-cache'};
-      const gzip = compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
-      if (!gzip) {
-        res.writeHead(200, {...headers, 'Content-Length': st.size});
-        if (req.method === 'HEAD') return res.end();
-        fs.createReadStream(file).pipe(res);
-        return;
-      }
-      let cached = gzipped.get(file);
-      if (!cached || cached[0] !== st.mtimeMs) {
-        cached = [st.mtimeMs, zlib.gzipSync(fs.readFileSync(file), {level: 9})];
-        gzipped.set(file, cached);
-      }
-      res.writeHead(200, {...headers, 'Content-Encoding': 'gzip', 'Content-Length': cached[1].length,
-                          'Vary': 'Accept-Encoding'});
-      res.end(req.method === 'HEAD' ? undefined : cached[1]);
     });
+  };
+  const server = http.createServer((req, res) => {
+    try {
+      answer(req, res);
+    } catch {
+      fail(res, 500);
+    }
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);

@@ -33,6 +33,8 @@ int run_headless(const Options& options, const Assets& assets, std::vector<Input
             return 2;
         }
         s.step(canvas);
+        // Nobody sees the log here: the player learns it on standard error.
+        if (const auto warning = s.take_save_warning()) err << "quenbalo: " << *warning << '\n';
         if (const auto& error = s.input_error()) {
             s.trace().flush();
             err << "quenbalo: " << *error << '\n';

@@ -32,7 +32,6 @@ bool to_number(std::string_view s, T& out) {
     return n.has_value();
 }
 
-
 }  // namespace
 
 Result<std::vector<InputEvent>> parse_input_script(
@@ -40,6 +39,8 @@ Result<std::vector<InputEvent>> parse_input_script(
     const std::function<bool(std::string_view)>& is_kind) {
     using R = Result<std::vector<InputEvent>>;
     std::vector<InputEvent> events;
+    // Editors on some systems start a text file with a byte-order mark.
+    if (text.starts_with("\xef\xbb\xbf")) text.remove_prefix(3);
     int number = 0;
     std::size_t pos = 0;
     while (pos <= text.size()) {

@@ -36,7 +36,8 @@ std::string help() {
            "                     whole run to the final screen, then leaves with Back\n"
            "  --no-extras        no hints, trophies or notices, only the rules' own game: for\n"
            "                     comparing runs\n"
-           "  --help             print this and exit\n";
+           "  --help             print this and exit\n"
+           "  --version          print the version and exit\n";
 }
 
 Result<Options> parse_options(const std::vector<std::string_view>& args) {
@@ -83,7 +84,7 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
              else if (v == "demo")
                  o.ads = Options::AdsMode::Demo;
              else
-                 return "--ads needs offline or demo, not \"" + std::string(v) + "\"";
+                 return "--ads needs offline or demo, not " + shown_word(v);
              return std::nullopt;
          }},
         {"--dump-at",
@@ -109,13 +110,14 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
             arg = arg.substr(0, eq);
         }
         if (arg == "--headless" || arg == "--fullscreen" || arg == "--autoplay" ||
-            arg == "--no-extras" || arg == "--help" || arg == "-h") {
+            arg == "--no-extras" || arg == "--help" || arg == "-h" || arg == "--version") {
             if (inline_value) return R::failure(std::string(arg) + " takes no value");
             if (arg == "--headless") o.headless = true;
             if (arg == "--fullscreen") o.fullscreen = true;
             if (arg == "--autoplay") o.autoplay = true;
             if (arg == "--no-extras") o.extras = false;
             if (arg == "--help" || arg == "-h") o.help = true;
+            if (arg == "--version") o.version = true;
             continue;
         }
         const auto it = valued.find(arg);

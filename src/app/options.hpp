@@ -33,6 +33,7 @@ struct Options {
     // The features beyond the rules (hints, trophies, notices) are drawn and kept.
     bool extras = true;
     bool help = false;
+    bool version = false;
     // Not an option: set when dumps go to standard output without a trace.
     bool dumps_only = false;
 };

@@ -4,9 +4,13 @@
 #include "app/runners.hpp"
 #include "platform/json_file.hpp"
 #include "platform/kind_registry.hpp"
+#include "platform/shown_word.hpp"
 #include "shell/game.hpp"
 
 namespace quenbalo {
+namespace {
+constexpr const char* kOutputLost = "standard output could not be fully written";
+}  // namespace
 
 int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
     auto options = parse_options(args);
@@ -15,21 +19,31 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         return 2;
     }
     if (options->help) {
-        out << help();
+        out << help() << std::flush;
+        if (!out) {
+            err << "quenbalo: " << kOutputLost << '\n';
+            return 1;
+        }
+        return 0;
+    }
+    if (options->version) {
+        out << "quenbalo " QUENBALO_VERSION "\n";
         return 0;
     }
 
     std::vector<InputEvent> script;
     if (options->input) {
-        auto text = read_text_file(*options->input);
+        // Paths from the command line are shown like any other word from outside.
+        const std::string named = shown_word(options->input->string());
+        auto text = read_text_file(*options->input, named);
         if (!text) {
             err << "quenbalo: " << text.error() << '\n';
             return 2;
         }
         KindRegistry kinds;
         game::register_kinds(kinds);
-        auto parsed = parse_input_script(*text, options->input->string(),
-                                         [&](std::string_view k) { return kinds.contains(k); });
+        auto parsed =
+            parse_input_script(*text, named, [&](std::string_view k) { return kinds.contains(k); });
         if (!parsed) {
             err << "quenbalo: " << parsed.error() << '\n';
             return 2;
@@ -37,10 +51,12 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         script = std::move(*parsed);
     }
 
+    // Without its own files the game cannot run here, whatever it was asked.
     auto assets = load_assets(default_asset_dir());
     if (!assets) {
-        err << "quenbalo: " << assets.error() << '\n';
-        return 2;
+        err << "quenbalo: the game's files cannot be loaded (" << assets.error()
+            << "); reinstall the game, or point QUENBALO_ASSETS at its asset folder\n";
+        return 1;
     }
 
     std::ofstream trace_file;
@@ -51,7 +67,8 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         } else {
             trace_file.open(*options->trace, std::ios::binary | std::ios::trunc);
             if (!trace_file) {
-                err << "quenbalo: cannot write the trace to " << *options->trace << '\n';
+                err << "quenbalo: cannot write the trace to " << shown_word(*options->trace)
+                    << '\n';
                 return 2;
             }
             trace_out = &trace_file;
@@ -61,9 +78,22 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         options->dumps_only = true;
     }
 
-    if (options->headless)
-        return run_headless(*options, *assets, std::move(script), trace_out, err);
-    return run_window(*options, *assets, std::move(script), trace_out, out, err);
+    int code = options->headless
+                   ? run_headless(*options, *assets, std::move(script), trace_out, err)
+                   : run_window(*options, *assets, std::move(script), trace_out, out, err);
+    // A run whose output was lost must not pass for one that wrote it all.
+    if (trace_file.is_open()) trace_file.close();
+    out.flush();
+    const bool trace_lost = options->trace && *options->trace != "-" && trace_file.fail();
+    if (trace_lost || out.fail()) {
+        err << "quenbalo: "
+            << (trace_lost
+                    ? "the trace could not be fully written to " + shown_word(*options->trace)
+                    : std::string(kOutputLost))
+            << '\n';
+        if (code == 0) code = 1;
+    }
+    return code;
 }
 
 }  // namespace quenbalo

@@ -9,7 +9,8 @@
 
 namespace quenbalo {
 
-// Exit codes: 0 done, 1 cannot run here (no display), 2 bad input.
+// Exit codes: 0 done, 1 cannot run here (no display, the game's files missing or
+// damaged), 2 bad input.
 int run_headless(const Options& options, const Assets& assets, std::vector<InputEvent> script,
                  std::ostream* trace_out, std::ostream& err);
 // `out` takes the figures of --frames.

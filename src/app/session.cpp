@@ -61,7 +61,10 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
       random_(options.seed),
       ad_service_(make_ad_service(options.ads, assets.sprites)),
       ads_(*ad_service_, trace_),
-      rating_(backend_.rating, trace_),
+      rating_overlay_(assets.sprites, [](const std::string& url) { SDL_OpenURL(url.c_str()); }),
+      overlay_rating_(options.extras && !options.headless && !options.input && !options.frames &&
+                      !options.autoplay),
+      rating_(overlay_rating_ ? rating_overlay_ : backend_.rating, trace_),
       world_(assets.sprites, assets.rooms, kinds_,
              Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device,
                       options.extras},
@@ -73,6 +76,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
     ad_service_->set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
     if (!save_dir_note_.empty()) log_.line(save_dir_note_);
+    save_.claim();  // a second copy on the folder plays on without saving, and says so
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });
@@ -114,6 +118,13 @@ std::optional<std::string> Session::feed_script() {
                 queue_tap(e.x, e.y);
                 break;
             case InputEvent::Type::TapKind:
+                // An overlay on screen takes it where a person's finger would land
+                // on what the screen shows: the entity's centre as it stands.
+                if (ad_service_->covers_screen()) {
+                    const auto at = world_.tap_point(e.kind);
+                    ad_service_->take_tap(at ? at->x : -1, at ? at->y : -1);  // or off the room
+                    break;
+                }
                 world_.queue_tap_on(e.kind, [this, line = e.line, kind = e.kind, now] {
                     if (!input_error_)
                         input_error_ = "input line " + std::to_string(line) + ": no " + kind +
@@ -146,19 +157,35 @@ std::optional<std::string> Session::feed_script() {
 }
 
 void Session::queue_tap(double x, double y) {
+    if (rating_overlay_.take_tap(x, y)) return;
     if (!ad_service_->take_tap(x, y)) world_.queue_tap(x, y);
 }
 
 void Session::queue_back() {
+    if (rating_overlay_.take_back()) return;
     if (!ad_service_->take_back()) world_.queue_back();
 }
 
 void Session::step(Canvas& canvas) {
     world_.step(canvas);
+    draw_notices(canvas);
     ad_service_->draw(canvas);  // over everything the game drew
+    rating_overlay_.draw(canvas);
     audio_.step();
     backend_.audio.step();
     ad_service_->step();
+}
+
+void Session::draw_notices(Canvas& canvas) const {
+    // Beyond the rules: a quiet tag at the top while progress is not being kept.
+    if (!world_.extras() || save_.saving()) return;
+    SpriteDraw d;
+    d.sprite = world_.sprites().find("notice_not_saving");
+    if (d.sprite == kNoSprite) return;
+    d.x = kNoticeX;
+    d.y = kNoticeY;
+    d.alpha = kNoticeAlpha;
+    canvas.sprite(d);
 }
 
 void Session::dump_if_asked() {
@@ -167,6 +194,12 @@ void Session::dump_if_asked() {
     dumps_.emit_at(
         world_.now(), world_.room_step(), "state",
         {{"gamestate", std::move(state["gamestate"])}, {"entities", std::move(state["entities"])}});
+}
+
+std::optional<std::string> Session::take_save_warning() {
+    if (save_warned_ || save_.saving()) return std::nullopt;
+    save_warned_ = true;
+    return save_.not_saving_why();
 }
 
 bool Session::finished() const {

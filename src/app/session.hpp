@@ -13,6 +13,7 @@
 #include "autoplay/lookout.hpp"
 #include "platform/ad_service.hpp"
 #include "platform/assets.hpp"
+#include "platform/rating_overlay.hpp"
 #include "platform/world.hpp"
 
 namespace quenbalo {
@@ -46,6 +47,8 @@ class Session {
     // After a step: a `tap KIND` of the script found no entity of its kind in
     // the step it was due. The run stops with it.
     const std::optional<std::string>& input_error() const { return input_error_; }
+    // Once, when progress is found not to be kept: the line to tell the player.
+    std::optional<std::string> take_save_warning();
     // The game ended, or the step budget of --steps is spent.
     bool finished() const;
 
@@ -58,6 +61,13 @@ class Session {
             std::vector<InputEvent> script);
 
     void dump_if_asked();
+    void draw_notices(Canvas& canvas) const;
+
+    // Where the notices stand, in room units: along the top edge, clear of the
+    // diner's clock and buttons and of the order bubbles below.
+    static constexpr double kNoticeX = 612;
+    static constexpr double kNoticeY = 1;
+    static constexpr double kNoticeAlpha = 0.9;
 
     Options options_;
     Backend backend_;
@@ -70,12 +80,17 @@ class Session {
     Random random_;
     std::unique_ptr<AdService> ad_service_;
     Ads ads_;
+    // The rating prompt in the game's style, where a player is there to answer it;
+    // otherwise the backend's own prompt.
+    RatingOverlay rating_overlay_;
+    bool overlay_rating_;
     Rating rating_;
     KindRegistry kinds_;
     World world_;
     std::vector<InputEvent> script_;
     std::size_t next_event_ = 0;
     std::optional<std::string> input_error_;
+    bool save_warned_ = false;
     std::optional<AutoPlayer> autoplay_;  // with --autoplay
     Lookout lookout_;                     // what the autoplay player sees
     // QUENBALO_WARP=STEP:ROOM, a developer's shortcut for screenshots: go straight

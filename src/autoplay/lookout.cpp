@@ -101,7 +101,7 @@ const PlayView& Lookout::look(const World& world, const AdService& ads) {
             firsts_.emplace_back(s.slot, things.size() - 1);
             if (s.machine)
                 if (const auto* m = dynamic_cast<const game::DrinkMachine*>(&e))
-                    view_.brew_ticks = m->ticks();
+                    view_.brew_ticks = m->brewed();
         }
         if (e.id() == trip_id) trip = things.size() - 1;
     });

@@ -12,6 +12,7 @@ void DrinkMachine::create() {
     origx = x;
     origy = y;
     contador = 0;
+    world().create_extra("brew_gauge", x, y);
 }
 
 void DrinkMachine::tap(double /*x*/, double /*y*/) {

@@ -18,8 +18,7 @@ class DrinkMachine final : public GameEntity {
     void tap(double x, double y) override;
     void alarm(int n) override;
     void dump_fields(nlohmann::json& out) const override;
-    // How far the drink being brewed has come, in ticks (0: none brewing).
-    int ticks() const { return contador; }
+    int brewed() const { return contador; }  // ticks of the drink on its way
 
   private:
     void arrive();

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "counter/brew_gauge.hpp"
 #include "counter/dish_station.hpp"
 #include "counter/drink_machine.hpp"
 #include "counter/drink_pickup.hpp"
@@ -22,6 +23,7 @@ void register_counter_kinds(KindRegistry& kinds) {
         kinds.add_kind<TrayIcon>("servido" + std::to_string(slot), slot);
     kinds.add_kind<DrinkMachine>("maquina_bebidas");
     kinds.add_kind<TrashBin>("basura");
+    kinds.add_kind<BrewGauge>("brew_gauge");
 }
 
 }  // namespace quenbalo::game

@@ -67,6 +67,7 @@ void Customer::alarm(int n) {
 void Customer::arrive() {
     ++gs().clientes_sentados;
     seated_ = true;
+    paid_ = false;
     im = world().random().range(0, kLooks - 1);
     set_sprite("cliente_look" + std::to_string(im));
     scalex = world().random().range(0, 1) == 0 ? -1 : 1;
@@ -151,6 +152,9 @@ void Customer::serve_check() {
     // She reached a table whose customer left while she walked: nobody to serve or
     // to blame, so she just stops (and nobody is counted out twice).
     if (!seated_) return;
+    // Served already and about to go: her order still stands until she leaves,
+    // but it is not to be paid or punished twice.
+    if (paid_) return;
     if (tray_matches(g, seat_)) {
         serve_correct();
     } else {
@@ -159,6 +163,7 @@ void Customer::serve_check() {
 }
 
 void Customer::serve_correct() {
+    paid_ = true;
     GameState& g = gs();
     g.coca[static_cast<std::size_t>(seat_)] = order_has_drink(g, seat_);
     for (const char* icon : {"servido0", "servido1", "servido2"})

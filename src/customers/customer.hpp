@@ -34,6 +34,7 @@ class Customer final : public GameEntity {
     int vel = 0;
     // Arrived and not yet left: the one source of the seat's share of clientes_sentados.
     bool seated_ = false;
+    bool paid_ = false;  // served correctly since she sat down
 };
 
 }  // namespace quenbalo::game

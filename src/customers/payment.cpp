@@ -17,7 +17,7 @@ constexpr int kCoinInterval = 4;
 
 void MoneyNote::create() {
     set_sprite("dinero");
-    depth = 0;
+    depth = 1;  // on the table, under the waitress passing in front
 }
 
 void MoneyNote::tap(double /*px*/, double /*py*/) {

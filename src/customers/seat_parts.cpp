@@ -45,7 +45,7 @@ void OrderIcon::create() {
 
 void AngryFace::create() {
     set_sprite("cara_enfadada");
-    depth = -2;
+    depth = -11;  // seat 4's rises past the pause button: over it, not under
     tween_fade(0.5, 1, 60, tween::Curve::Linear);
     tween_scale(0.5, 1.5, 60, tween::Curve::Linear);
     set_alarm(0, 60);

@@ -50,6 +50,8 @@ void DayController::create() {
     g.coca.fill(0);
     g.cantidad.fill(Handle{});
     max_clientes_sentados = seat_limit(g.nivel);
+    world().create_extra("day_summary", 0, 0);
+    world().create_extra("hints_first_day", 0, 0);
 }
 
 void DayController::alarm(int n) {

@@ -28,6 +28,8 @@ void CartelGameCompleted::create() {
     tween_scale(0, 1, kPopSteps, tween::Curve::ElasticOut, kPopDelay);
     set_alarm(0, kApplauseAt);
     set_alarm(1, kBreathFrom);
+    world().create_extra("final_summary", 0, 0);
+    world().create_extra("confetti_fall", 0, 0);
 }
 
 void CartelGameCompleted::alarm(int n) {

@@ -1,6 +1,7 @@
 #include "day/floating_text.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quenbalo::game {
 
@@ -24,8 +25,21 @@ void FloatingText::alarm(int n) {
     if (n == 0) world().destroy(handle());
 }
 
+// Texts rising from the same spot (quick wrong serves, taps in a row) would write
+// over each other: each is lifted above the earlier ones it would cover.
+double FloatingText::lift() const {
+    constexpr double kNearX = 48, kNearY = 22, kLine = 24;
+    int under = 0;
+    for (const char* kind : {"puntos_subiendo", "puntos_subiendo2"})
+        for (const Entity* other : world().all(kind))
+            if (other->id() < id() && std::abs(other->x - x) < kNearX &&
+                std::abs(other->y - y) < kNearY)
+                ++under;
+    return under * kLine;
+}
+
 void FloatingText::draw_end(Canvas& canvas) {
-    gs().fuente2.draw(canvas, x, y, floating_text(ppp), kWhite, std::max(0.0, alfa));
+    gs().fuente2.draw(canvas, x, y - lift(), floating_text(ppp), kWhite, std::max(0.0, alfa));
 }
 
 void FloatingText::dump_fields(nlohmann::json& out) const {

@@ -23,6 +23,7 @@ class FloatingText final : public GameEntity, public FloatingPoints {
     void dump_fields(nlohmann::json& out) const override;
 
   private:
+    double lift() const;  // drawn this much higher, clear of earlier texts
     int ppp = 0;
     double alfa = 1;
     int counter = 0;

@@ -4,7 +4,10 @@
 #include "day/day_completed_panel.hpp"
 #include "day/day_controller.hpp"
 #include "day/day_failed_panel.hpp"
+#include "day/day_summary.hpp"
 #include "day/final_screen.hpp"
+#include "day/final_summary.hpp"
+#include "day/first_day_hints.hpp"
 #include "day/floating_text.hpp"
 #include "day/goal_badge.hpp"
 #include "day/lets_go.hpp"
@@ -39,6 +42,11 @@ void register_day_kinds(KindRegistry& kinds) {
     kinds.add_kind<FloatingText>("puntos_subiendo2");
     kinds.add_kind<DayFailedPanel>("level_failed");
     kinds.add_kind<DayCompletedPanel>("level_completed");
+    // Beyond the rules: the first day's hints and the figures of a day and a run.
+    kinds.add_kind<FirstDayHints>("hints_first_day");
+    kinds.add_kind<DaySummary>("day_summary");
+    kinds.add_kind<FinalSummary>("final_summary");
+    kinds.add_kind<ConfettiFall>("confetti_fall");
 }
 
 }  // namespace quenbalo::game

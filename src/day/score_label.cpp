@@ -8,8 +8,20 @@
 namespace quenbalo::game {
 namespace {
 
-void draw_number(const GameState& g, Canvas& canvas, double x, double y, int value) {
-    g.fuente2.draw(canvas, x, y, std::to_string(value), kWhite, 1);
+constexpr Colour kWarning = 0x4a5aff;  // the diner's alarm red, as 0xBBGGRR
+
+void draw_number(const GameState& g, Canvas& canvas, double x, double y, int value,
+                 Colour colour = kWhite) {
+    g.fuente2.draw(canvas, x, y, std::to_string(value), colour, 1);
+}
+
+// Where a number of the bottom plates lands: the open restock panel paints the DAY
+// and GOAL plates over the real ones, so while it springs open the number keeps to
+// the painted plate, scaled about the panel's point with it.
+Point on_restock_panel(const World& world, double x, double y) {
+    const Entity* panel = world.first("cartel_comprar");
+    if (panel == nullptr) return {x, y};
+    return {panel->x + (x - panel->x) * panel->xscale, panel->y + (y - panel->y) * panel->yscale};
 }
 
 void enter_hidden(Entity& label, std::string_view sprite) {
@@ -38,7 +50,8 @@ void ScoreLabel::step() {
 void ScoreLabel::draw_end(Canvas& canvas) {
     // The open restock panel shows its own figure in place of this one.
     if (world().exists("cartel_comprar")) return;
-    draw_number(gs(), canvas, x + 42, y - 2, gs().score);
+    const bool owing = gs().score < 0 && world().extras();
+    draw_number(gs(), canvas, x + 42, y - 2, gs().score, owing ? kWarning : kWhite);
 }
 
 void ScoreLabel::dump_fields(nlohmann::json& out) const {
@@ -53,7 +66,8 @@ void DayLabel::draw_end(Canvas& canvas) {
     int day = gs().nivel;
     // The completed panel has already moved on to the next day (or back to day 1).
     if (world().exists("level_completed")) day = day == 1 ? kDays : day - 1;
-    draw_number(gs(), canvas, x + 51, y - 1, day);
+    const Point at = on_restock_panel(world(), x + 51, y - 1);
+    draw_number(gs(), canvas, at.x, at.y, day);
 }
 
 void GoalLabel::create() {
@@ -62,7 +76,8 @@ void GoalLabel::create() {
 }
 
 void GoalLabel::draw_end(Canvas& canvas) {
-    draw_number(gs(), canvas, x + 73, y, gs().lgoal);
+    const Point at = on_restock_panel(world(), x + 73, y);
+    draw_number(gs(), canvas, at.x, at.y, gs().lgoal);
 }
 
 }  // namespace quenbalo::game

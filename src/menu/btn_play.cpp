@@ -3,6 +3,7 @@
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/screen_cover.hpp"
+#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -27,7 +28,8 @@ void BtnPlay::create() {
 void BtnPlay::alarm(int n) {
     PopIn::alarm(n);
     if (n == 1) {
-        play_looping(kMenuTune);
+        // Sound switched on before this moment has started the tune already.
+        if (!world().audio().is_playing(kMenuTune)) play_looping(kMenuTune);
         if (gs().veces_jugado == kRatingLaunch) ask_for_rating();
     } else if (n == 2) {
         play("click");
@@ -45,6 +47,7 @@ void BtnPlay::ask_for_rating() {
 }
 
 void BtnPlay::tap(double, double) {
+    if (menu_panel_open(world())) return;
     stop(kMenuTune);
     set_alarm(2, 1);
     ir_a_room(world(), room_game);

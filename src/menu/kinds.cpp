@@ -7,6 +7,7 @@
 #include "menu/sound_cues.hpp"
 #include "menu/titulo.hpp"
 #include "shell/subsystems.hpp"
+#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 
@@ -15,8 +16,8 @@ void register_menu_kinds(KindRegistry& kinds) {
     kinds.add_kind<Titulo>("titulo");
     kinds.add_kind<BtnPlay>("btn_play");
     kinds.add_kind<BtnExit>("btn_exit");
-    kinds.add_kind<ClickOnlyButton>("btn_achievements");
-    kinds.add_kind<ClickOnlyButton>("btn_leaderboard");
+    kinds.add_kind<PanelButton>("btn_achievements", kTrophyPanelKind);
+    kinds.add_kind<PanelButton>("btn_leaderboard", kBestRunsPanelKind);
     kinds.add_kind<DaySelector>("cambiar_dia_desde_menu");
     kinds.add_kind<SoundCues>("sound");
     kinds.add_kind<MusicButton>("btn_musica");

@@ -2,13 +2,15 @@
 
 namespace quenbalo::game {
 
-void ClickOnlyButton::create() {
+void PanelButton::create() {
     set_sprite(kind());
     PopIn::create();
 }
 
-void ClickOnlyButton::tap(double, double) {
+void PanelButton::tap(double, double) {
+    if (menu_panel_open(world())) return;
     request_menu_click(world());
+    if (world().extras()) world().create_extra(panel_, 0, 0);
 }
 
 void BtnExit::create() {
@@ -17,6 +19,7 @@ void BtnExit::create() {
 }
 
 void BtnExit::tap(double, double) {
+    if (menu_panel_open(world())) return;
     request_menu_click(world());
     world().end_game();
 }

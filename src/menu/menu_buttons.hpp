@@ -1,14 +1,20 @@
 #pragma once
 
 #include "menu/pop_in.hpp"
+#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 
-// `btn_achievements`, `btn_leaderboard`: for now they only click.
-class ClickOnlyButton final : public PopIn {
+// `btn_achievements`, `btn_leaderboard`: they click, and with the features beyond
+// the rules on they open the trophy or best-runs panel.
+class PanelButton final : public PopIn {
   public:
+    explicit PanelButton(std::string_view panel) : panel_(panel) {}
     void create() override;
     void tap(double x, double y) override;
+
+  private:
+    std::string_view panel_;
 };
 
 // `btn_exit`: clicks and closes the game.

@@ -53,6 +53,7 @@ class AdService {
     // A service that puts something on screen draws it over the game and
     // takes the taps and the Back key while it is there.
     virtual void draw(Canvas& /*canvas*/) const {}
+    virtual bool covers_screen() const { return false; }  // so it takes every tap
     virtual bool take_tap(double /*x*/, double /*y*/) { return false; }
     virtual bool take_back() { return false; }
     // While it shows something, the button a person taps to go on (the one

@@ -1,12 +1,22 @@
 #include "platform/assets.hpp"
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 namespace quenbalo {
 
 std::filesystem::path default_asset_dir() {
     if (const char* env = std::getenv("QUENBALO_ASSETS"); env != nullptr && *env != '\0')
         return env;
+    // An installed game: found from the binary's own folder, so the tree can move.
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const auto installed =
+            (self.parent_path() / QUENBALO_INSTALLED_ASSET_DIR).lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) return installed;
+    }
     return QUENBALO_ASSET_DIR;
 }
 

@@ -17,7 +17,8 @@ struct Assets {
     RoomTable rooms;
 };
 
-// QUENBALO_ASSETS when set, else the folder the build was made from.
+// QUENBALO_ASSETS when set, else the installed folder beside the binary
+// (bin/../share/quenbalo) when there is one, else the folder the build was made from.
 std::filesystem::path default_asset_dir();
 Result<Assets> load_assets(const std::filesystem::path& dir);
 

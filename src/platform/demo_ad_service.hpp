@@ -25,6 +25,7 @@ class DemoAdService final : public AdService {
     bool ad_showing() override { return overlay_ == Overlay::AppOpen; }
 
     void draw(Canvas& canvas) const override;
+    bool covers_screen() const override { return overlay_ != Overlay::None; }
     bool take_tap(double x, double y) override;
     bool take_back() override;                   // closes the ad; the form wants an answer
     std::optional<Box> way_on() const override;  // the form's consent, the ad's close cross

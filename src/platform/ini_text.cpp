@@ -110,17 +110,71 @@ IniText IniText::parse(std::string_view text) {
 }
 
 std::string IniText::serialize() const {
+    return serialize(nullptr);
+}
+
+std::string IniText::serialize(const std::vector<std::vector<bool>>* left_out) const {
     std::string out;
-    for (const auto& s : sections_) {
-        if (s.has_header) out += '[' + s.name + "]\n";
-        for (const auto& line : s.lines)
-            out += line + '\n';
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const Section& s = sections_[i];
+        const auto kept = [&](std::size_t line) { return !left_out || !(*left_out)[i][line]; };
+        std::size_t kept_lines = 0;
+        for (std::size_t l = 0; l < s.lines.size(); ++l)
+            kept_lines += kept(l) ? 1 : 0;
+        // A header whose lines all went goes with them.
+        if (s.has_header && (!left_out || kept_lines > 0)) out += '[' + s.name + "]\n";
+        for (std::size_t l = 0; l < s.lines.size(); ++l)
+            if (kept(l)) out += s.lines[l] + '\n';
     }
     // A first line that itself starts with a byte-order mark keeps it only
     // behind another, which the reader takes off; else the rewrite would say
     // something else.
     if (out.starts_with(kByteOrderMark)) out.insert(0, kByteOrderMark);
     return out;
+}
+
+std::optional<IniText::Fitted> IniText::serialize_within(std::size_t most, const Keep& keep) const {
+    std::string whole = serialize();
+    if (whole.size() <= most) return Fitted{std::move(whole), false};
+    // Room for a byte-order mark that a new first line may bring back.
+    if (most < kByteOrderMark.size()) return std::nullopt;
+    const std::size_t budget = most - kByteOrderMark.size();
+
+    // An entry is the indexed line of its key; an earlier line of the same key is not.
+    std::vector<std::vector<bool>> entry(sections_.size()), kept_entry(sections_.size());
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        entry[i].assign(sections_[i].lines.size(), false);
+        kept_entry[i].assign(sections_[i].lines.size(), false);
+    }
+    for (const auto& [where_key, where] : index_) {
+        const auto nl = where_key.find('\n');
+        entry[where.section][where.line] = true;
+        kept_entry[where.section][where.line] = keep(std::string_view(where_key).substr(0, nl),
+                                                     std::string_view(where_key).substr(nl + 1));
+    }
+    std::vector<std::vector<bool>> left_out(sections_.size());
+    std::vector<std::size_t> lines_left(sections_.size());
+    std::size_t size = whole.size();
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        left_out[i].assign(sections_[i].lines.size(), false);
+        lines_left[i] = sections_[i].lines.size();
+        if (sections_[i].has_header && lines_left[i] == 0) size -= sections_[i].name.size() + 3;
+    }
+    const auto leave_out = [&](bool entries) {
+        for (std::size_t i = sections_.size(); i-- > 0 && size > budget;) {
+            const Section& s = sections_[i];
+            for (std::size_t l = s.lines.size(); l-- > 0 && size > budget;) {
+                if (left_out[i][l] || entry[i][l] != entries || kept_entry[i][l]) continue;
+                left_out[i][l] = true;
+                size -= s.lines[l].size() + 1;
+                if (--lines_left[i] == 0 && s.has_header) size -= s.name.size() + 3;
+            }
+        }
+    };
+    leave_out(false);
+    leave_out(true);
+    if (size > budget) return std::nullopt;
+    return Fitted{serialize(&left_out), true};
 }
 
 std::optional<std::string> IniText::get(std::string_view section, std::string_view key) const {

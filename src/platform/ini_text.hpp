@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,16 @@ class IniText {
     // control bytes do not hide what can be read.
     static IniText parse(std::string_view text);
     std::string serialize() const;
+    // The text in at most `most` bytes: when the whole of it is longer, lines
+    // are left out, last first: first the ones that are not entries (comments,
+    // blanks, what it does not understand), then entries `keep` does not name.
+    // Nothing when what must stay is already too long.
+    struct Fitted {
+        std::string text;
+        bool shortened = false;
+    };
+    using Keep = std::function<bool(std::string_view section, std::string_view key)>;
+    std::optional<Fitted> serialize_within(std::size_t most, const Keep& keep) const;
 
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
     void set(std::string_view section, std::string_view key, std::string value);
@@ -38,6 +49,7 @@ class IniText {
         std::string value;
     };
     static std::string index_key(std::string_view section, std::string_view key);
+    std::string serialize(const std::vector<std::vector<bool>>* left_out) const;
     std::size_t section_for_new_key(std::string_view section);
 
     std::vector<Section> sections_{Section{}};

@@ -5,12 +5,13 @@
 
 namespace quenbalo {
 
-Result<std::string> read_text_file(const std::filesystem::path& file) {
+Result<std::string> read_text_file(const std::filesystem::path& file, const std::string& named) {
+    const std::string name = named.empty() ? file.string() : named;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
-        return Result<std::string>::failure(file.string() + ": missing or not a file");
+        return Result<std::string>::failure(name + ": missing or not a file");
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Result<std::string>::failure(file.string() + ": cannot be read");
+    if (!in) return Result<std::string>::failure(name + ": cannot be read");
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

@@ -9,8 +9,9 @@
 
 namespace quenbalo {
 
-// Reads a whole text file; the error names the file.
-Result<std::string> read_text_file(const std::filesystem::path& file);
+// Reads a whole text file; the error names the file, as `named` when given.
+Result<std::string> read_text_file(const std::filesystem::path& file,
+                                   const std::string& named = {});
 
 // Parses JSON text; the error names `source`.
 Result<nlohmann::json> parse_json(const std::string& text, const std::string& source);

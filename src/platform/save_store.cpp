@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ namespace quenbalo {
 namespace {
 
 constexpr int kMostTempTries = 100;
+constexpr const char* kLockName = ".quenbalo.lock";
+constexpr int kSetAside = -2;  // open_to_read() set the file aside itself
 constexpr int kMostAsideNames = 1000;
 
 bool plain_file_name(std::string_view name) {
@@ -60,6 +63,14 @@ bool left_by_a_gone_run(std::string_view entry, const std::string& name) {
     return *pid > 0 && ::kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH;
 }
 
+// Whether `path` lies inside `folder` (both canonical).
+bool inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p)
+        if (p == path.end() || *p != *f) return false;
+    return p != path.end();
+}
+
 // Closes a descriptor on every way out.
 struct Fd {
     int fd;
@@ -95,7 +106,23 @@ bool SaveSession::close() {
     open_ = false;
     if (written_.empty()) return true;
     if (file_.empty() || store_->untouchable_.contains(file_)) return false;
-    if (!store_->store(file_, ini_.serialize())) return false;
+    // Never longer than the reader takes, or the next launch would set it aside.
+    const auto fitted = ini_.serialize_within(
+        SaveStore::kMostFileBytes, [this](std::string_view section, std::string_view key) {
+            for (const Written& w : written_)
+                if (w.section == section && w.key == key) return true;
+            return false;
+        });
+    if (!fitted) {
+        store_->report_failure(file_.string() + ": what is written would be over " +
+                               SaveStore::limit_text());
+        return false;
+    }
+    if (!store_->store(file_, fitted->text)) return false;
+    if (fitted->shortened)
+        store_->log_.line("save file " + file_.string() + " would have grown over " +
+                          SaveStore::limit_text() +
+                          "; lines the game does not use were left out of it");
     for (const auto& [section, key, value] : written_)
         store_->trace_.emit(section == kExtraSection ? "extra_save" : "save",
                             {{"key", key}, {"value", value}});
@@ -110,8 +137,33 @@ SaveSession SaveStore::open(std::string_view name) {
     return SaveSession(*this, folder_ / std::string(name));
 }
 
+SaveStore::~SaveStore() {
+    if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+SaveStore::Claim SaveStore::claim() {
+    if (lock_fd_ >= 0) return Claim::Owned;
+    std::error_code ec;
+    std::filesystem::create_directories(folder_, ec);
+    const auto lock = folder_ / kLockName;
+    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return Claim::Unlockable;  // an unwritable folder: the first write says so
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        lock_fd_ = fd;
+        return Claim::Owned;
+    }
+    const int why = errno;
+    ::close(fd);
+    if (why != EWOULDBLOCK) return Claim::Unlockable;
+    read_only_ = true;
+    not_saving_why_ = "another copy of the game is running on the save folder " + folder_.string() +
+                      "; this one plays without saving";
+    log_.line(not_saving_why_);
+    return Claim::HeldElsewhere;
+}
+
 void SaveStore::sweep_left_temps(const std::filesystem::path& file) {
-    if (!swept_.insert(file).second) return;
+    if (read_only_ || !swept_.insert(file).second) return;
     const std::string name = file.filename().string();
     std::error_code ec;
     for (auto it = std::filesystem::directory_iterator(folder_, ec);
@@ -126,8 +178,8 @@ void SaveStore::sweep_left_temps(const std::filesystem::path& file) {
 IniText SaveStore::load(const std::filesystem::path& file) {
     if (untouchable_.contains(file)) return {};
     sweep_left_temps(file);
-    // Non-blocking, so that a pipe put in the file's place cannot hang the boot.
-    const Fd in{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
+    const Fd in{open_to_read(file)};
+    if (in.fd == kSetAside) return {};
     if (in.fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return {};  // missing: every key defaults
         set_aside(file, std::strerror(errno));
@@ -138,8 +190,11 @@ IniText SaveStore::load(const std::filesystem::path& file) {
         set_aside(file, std::strerror(errno));
         return {};
     }
-    if (!S_ISREG(info.st_mode)) return {};  // a folder or device there is not ours to move
-    const std::string too_large = "larger than " + std::to_string(kMostFileBytes / 1024) + " KB";
+    if (!S_ISREG(info.st_mode)) {  // a folder, pipe or device there is not ours to move
+        leave_alone(file, "is not a plain file");
+        return {};
+    }
+    const std::string too_large = "larger than " + limit_text();
     if (static_cast<std::size_t>(info.st_size) > kMostFileBytes) {
         set_aside(file, too_large);
         return {};
@@ -168,9 +223,37 @@ IniText SaveStore::load(const std::filesystem::path& file) {
     return ini;
 }
 
+int SaveStore::open_to_read(const std::filesystem::path& file) {
+    // Non-blocking, so that a pipe put in the file's place cannot hang the boot.
+    constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    const int fd = ::open(file.c_str(), kFlags | O_NOFOLLOW);
+    if (fd >= 0 || errno != ELOOP) return fd;
+    // A link: its lines would be copied into the save, so it is followed only
+    // to a file of the folder's own.
+    std::error_code ec;
+    const auto target = std::filesystem::canonical(file, ec);
+    if (ec) {
+        errno = ec.value();
+        return -1;  // a dangling link reads as missing, a loop as unreadable
+    }
+    const auto home = std::filesystem::canonical(folder_, ec);
+    if (!ec && inside(target, home)) return ::open(target.c_str(), kFlags);
+    set_aside(file, "a link to outside the save folder");
+    return kSetAside;
+}
+
+void SaveStore::leave_alone(const std::filesystem::path& file, const std::string& why) {
+    untouchable_.insert(file);
+    if (!not_saving_why_.empty()) return;
+    not_saving_why_ = "save file " + file.string() + " " + why +
+                      "; it is left as it is and progress is kept in memory only";
+    log_.line(not_saving_why_);
+}
+
 void SaveStore::set_aside(const std::filesystem::path& file, const std::string& why) {
     const std::string head = "save file " + file.string() + " cannot be read (" + why + ")";
-    for (int i = 1; i <= kMostAsideNames; ++i) {
+    // The copy that owns the folder decides what happens to its files.
+    for (int i = 1; i <= kMostAsideNames && !read_only_; ++i) {
         std::filesystem::path aside = file;
         aside += ".unreadable";
         if (i > 1) aside += "-" + std::to_string(i);
@@ -187,9 +270,11 @@ void SaveStore::set_aside(const std::filesystem::path& file, const std::string& 
     }
     untouchable_.insert(file);
     log_.line(head + " and cannot be set aside; it is left as it is, nothing is saved this run");
+    if (not_saving_why_.empty()) not_saving_why_ = head + "; nothing is saved this run";
 }
 
 bool SaveStore::store(const std::filesystem::path& file, const std::string& text) {
+    if (read_only_) return false;  // said once, when the folder was claimed
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     // A name of this process's own, created afresh: never a file or link that
@@ -221,10 +306,14 @@ bool SaveStore::store(const std::filesystem::path& file, const std::string& text
     return true;
 }
 
+std::string SaveStore::limit_text() {
+    return std::to_string(kMostFileBytes / 1024) + " KB";
+}
+
 void SaveStore::report_failure(const std::string& why) {
-    if (failure_reported_) return;
-    failure_reported_ = true;
-    log_.line("save folder cannot be written, progress is kept in memory only: " + why);
+    if (!not_saving_why_.empty()) return;
+    not_saving_why_ = "save folder cannot be written, progress is kept in memory only: " + why;
+    log_.line(not_saving_why_);
 }
 
 }  // namespace quenbalo

@@ -54,29 +54,48 @@ class SaveSession {
 // of its own beside it, with one log line, and play goes on from defaults.
 class SaveStore {
   public:
-    // Far above anything the game writes; a larger file is not read at all.
+    // The largest file the reader takes; a larger one is set aside unread. A
+    // write never makes one larger: the lines the game did not write go first.
     static constexpr std::size_t kMostFileBytes = 256 * 1024;
 
     SaveStore(std::filesystem::path folder, Trace& trace, DebugLog& log)
         : folder_(std::move(folder)), trace_(trace), log_(log) {}
+    SaveStore(const SaveStore&) = delete;
+    SaveStore& operator=(const SaveStore&) = delete;
+    ~SaveStore();
 
     // `name` is a plain file name inside the folder; anything with a path in it is refused.
     SaveSession open(std::string_view name);
     const std::filesystem::path& folder() const { return folder_; }
 
+    // Makes this run the one owner of the folder while it lasts: a lock the
+    // system lets go when the run ends, however it ends. When another running
+    // copy holds it, this one only reads: it writes, renames and removes nothing.
+    enum class Claim { Owned, HeldElsewhere, Unlockable };
+    Claim claim();
+    // False once progress is known not to be kept: held elsewhere, or a write failed.
+    bool saving() const { return not_saving_why_.empty(); }
+    const std::string& not_saving_why() const { return not_saving_why_; }
+
   private:
     friend class SaveSession;
     IniText load(const std::filesystem::path& file);
+    // Opens the file to read; a link is followed only to a file inside the folder.
+    int open_to_read(const std::filesystem::path& file);
+    void leave_alone(const std::filesystem::path& file, const std::string& why);
     void set_aside(const std::filesystem::path& file, const std::string& why);
     bool store(const std::filesystem::path& file, const std::string& text);
     void report_failure(const std::string& why);
+    static std::string limit_text();
     // Once a file: removes the temporary copies of it that killed runs left.
     void sweep_left_temps(const std::filesystem::path& file);
 
     std::filesystem::path folder_;
     Trace& trace_;
     DebugLog& log_;
-    bool failure_reported_ = false;
+    std::string not_saving_why_;  // the one line said about it, once
+    bool read_only_ = false;      // another copy owns the folder
+    int lock_fd_ = -1;
     std::set<std::filesystem::path> untouchable_;  // unreadable and could not be set aside
     std::set<std::filesystem::path> swept_;
     unsigned temp_count_ = 0;

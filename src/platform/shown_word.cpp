@@ -3,31 +3,29 @@
 namespace quenbalo {
 namespace {
 
-constexpr std::size_t kMostShownBytes = 40;
+// Long enough for a usual path, short enough for one line with its message.
+constexpr std::size_t kMostShownChars = 80;
 
 }  // namespace
 
 std::string shown_word(std::string_view word) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const bool cut = word.size() > kMostShownBytes;
-    if (cut) word = word.substr(0, kMostShownBytes);
     std::string out = "\"";
     for (const char c : word) {
         const auto byte = static_cast<unsigned char>(c);
+        std::string piece;
         if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
+            piece = {'\\', c};
         } else if (byte < 0x20 || byte >= 0x7f) {
-            out += "\\x";
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xf];
+            piece = {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xf]};
         } else {
-            out += c;
+            piece = {c};
         }
+        // Cut by what is shown, so escapes cannot make the line longer.
+        if (out.size() - 1 + piece.size() > kMostShownChars) return out + "\"...";
+        out += piece;
     }
-    out += '"';
-    if (cut) out += "...";
-    return out;
+    return out + '"';
 }
 
 }  // namespace quenbalo

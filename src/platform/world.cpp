@@ -29,6 +29,15 @@ const std::string* World::intern(std::string_view kind) {
 }
 
 Handle World::create(std::string_view kind, double x, double y) {
+    return make(kind, x, y, next_id_);
+}
+
+Handle World::create_extra(std::string_view kind, double x, double y) {
+    if (!extras()) return {};
+    return make(kind, x, y, next_extra_id_);
+}
+
+Handle World::make(std::string_view kind, double x, double y, std::int64_t& next_id) {
     std::unique_ptr<Entity> e = kinds_.make(kind);
     if (!e) {
         log().line("unknown entity kind: " + std::string(kind));
@@ -48,7 +57,7 @@ Handle World::create(std::string_view kind, double x, double y) {
     e->world_ = this;
     e->kind_ = intern(kind);
     e->handle_ = h;
-    e->id_ = next_id_++;
+    e->id_ = next_id++;
     e->x = x;
     e->y = y;
     slot.entity = std::move(e);
@@ -247,18 +256,25 @@ void World::step(Canvas& canvas) {
     ++room_step_;
 }
 
+std::optional<Point> World::tap_point(std::string_view kind) const {
+    const Entity* target = first(kind);
+    if (target == nullptr) return std::nullopt;
+    const auto box = target->bbox();
+    return box ? Point{box->centre_x(), box->centre_y()} : Point{target->x, target->y};
+}
+
 void World::dispatch(const QueuedTap& tap) {
     Point at = tap.at;
     if (!tap.kind.empty()) {
-        const Entity* target = first(tap.kind);
-        if (target == nullptr) {
+        const auto point = tap_point(tap.kind);
+        if (!point) {
             if (tap.absent) tap.absent();
             return;
         }
-        const auto box = target->bbox();
-        at = box ? Point{box->centre_x(), box->centre_y()} : Point{target->x, target->y};
+        at = *point;
     }
     pointer_ = at;
+    ++taps_dispatched_;
     // Who is under the point is settled before anyone answers: an earlier
     // handler that moves, shrinks or hides a later member does not take the tap
     // from it, and one moved or created under the point does not get it. A member

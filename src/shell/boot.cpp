@@ -5,6 +5,7 @@
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/sparkle_colours.hpp"
+#include "trophies/trophies.hpp"
 
 #ifndef QUENBALO_STORE_URL
 #define QUENBALO_STORE_URL "https://quenbalo.example/store"
@@ -39,6 +40,8 @@ void Boot::create() {
     g.fuente2 = SpriteFont(world().sprites(), world().sprites().find("fuente2"), 32, -25);
     g.colores = kSparkleColours;
     set_alarm(1, kWaitSteps);
+    // Once the save is read: the record of play starts from what it holds.
+    if (world().extras()) world().create_extra(kPlayRecordKind, 0, 0);
 }
 
 void Boot::alarm(int n) {

@@ -5,6 +5,7 @@
 #include "shell/decor.hpp"
 #include "shell/screen_cover.hpp"
 #include "shell/subsystems.hpp"
+#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 
@@ -20,6 +21,7 @@ void register_kinds(KindRegistry& kinds) {
     register_shop_kinds(kinds);
     register_menu_kinds(kinds);
     register_ads_kinds(kinds);
+    register_trophy_kinds(kinds);
 }
 
 std::unique_ptr<StateRecord> make_state() {

@@ -71,5 +71,20 @@ TEST(AdsModeTest, DemoShowsTheFormAndTheAdUntilTheirButtonsAreTapped) {
     EXPECT_EQ((*ads)["type"], "PERSONALIZED");
 }
 
+// A tap by kind is a tap like any other: under the consent form it reaches
+// nothing, without it Play starts the day.
+TEST(AdsModeTest, ATapByKindMeetsTheOverlayLikeAnyOtherTap) {
+    for (const bool demo : {false, true}) {
+        TempDir save;
+        const GameRun run =
+            run_game(save.path(), {"--ads", demo ? "demo" : "offline", "--steps", "600"},
+                     "400 tap btn_play\n");
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const auto rooms = run.of("room");
+        ASSERT_FALSE(rooms.empty());
+        EXPECT_EQ(rooms.back()["name"], demo ? "room_menu" : "room_game") << demo;
+    }
+}
+
 }  // namespace
 }  // namespace quenbalo::test

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -57,8 +58,8 @@ TEST(BinaryTest, BadInputIsOneLineAndExitTwo) {
     const Case cases[] = {
         {"--nope", "quenbalo: unknown option \"--nope\""},
         {"--headless --steps many", "quenbalo: --steps needs a whole number"},
-        {"--headless --input " + (dir.path() / "bad.txt").string(), "bad.txt:3: unknown input"},
-        {"--headless --input " + (dir.path() / "missing.txt").string(), "missing.txt: missing"},
+        {"--headless --input " + (dir.path() / "bad.txt").string(), "bad.txt\":3: unknown input"},
+        {"--headless --input " + (dir.path() / "missing.txt").string(), "missing.txt\": missing"},
         {"--headless --trace " + (dir.path() / "no/such/dir/t.jsonl").string(),
          "cannot write the trace"},
     };
@@ -67,6 +68,16 @@ TEST(BinaryTest, BadInputIsOneLineAndExitTwo) {
         EXPECT_EQ(o.code, 2) << c.args;
         EXPECT_EQ(o.out.rfind("quenbalo: ", 0), 0u) << o.out;
         EXPECT_NE(o.out.find(c.says), std::string::npos) << o.out;
+    }
+}
+
+// Checked before any window opens, so no display is needed to see it.
+TEST(BinaryTest, AnArtScaleOtherThanTheArtsIsABadValue) {
+    for (const char* bad : {"3", "0", "2x", "'\x1b[2J'"}) {
+        const Outcome o = run("--steps 1", std::string("QUENBALO_ART_SCALE=") + bad + " ");
+        EXPECT_EQ(o.code, 2) << bad;
+        EXPECT_EQ(o.out.rfind("quenbalo: QUENBALO_ART_SCALE needs 1 or 2, not \"", 0), 0u) << o.out;
+        EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
     }
 }
 
@@ -89,12 +100,48 @@ TEST(BinaryTest, WithoutAPerUserFolderTheLogSaysWhereTheSaveGoes) {
     EXPECT_TRUE(std::filesystem::exists(here.path() / "quenbalo.ini"));
 }
 
+TEST(BinaryTest, VersionIsOneLine) {
+    const Outcome o = run("--version");
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.out, std::string("quenbalo ") + QUENBALO_VERSION + "\n");
+}
+
+// Without its own files the game cannot run here: one line naming the file, exit 1.
+TEST(BinaryTest, AMissingOrDamagedAssetFolderIsOneLineAndExitOne) {
+    TempDir dir;
+    const std::filesystem::path assets{QUENBALO_ASSET_DIR};
+    std::filesystem::create_directory(dir.path() / "empty");
+    std::filesystem::create_directory(dir.path() / "cut");
+    std::ofstream(dir.path() / "cut" / "sprites.json") << "{\"sprites\": {\"a\": [";
+    std::filesystem::create_directory(dir.path() / "half");
+    for (const char* index : {"sprites.json", "sounds.json"})
+        std::filesystem::copy_file(assets / index, dir.path() / "half" / index);
+    std::ofstream(dir.path() / "a-file") << "x";
+    const struct {
+        const char* folder;
+        const char* says;
+    } cases[] = {{"nowhere", "sprites.json"},
+                 {"empty", "sprites.json"},
+                 {"cut", "sprites.json"},
+                 {"half", "rooms.json"},
+                 {"a-file", "sprites.json"}};
+    for (const auto& c : cases) {
+        const Outcome o = run("--headless --steps 5 --save-dir '" + dir.path().string() + "'",
+                              "QUENBALO_ASSETS='" + (dir.path() / c.folder).string() + "' ");
+        EXPECT_EQ(o.code, 1) << c.folder << ": " << o.out;
+        EXPECT_EQ(o.out.rfind("quenbalo: ", 0), 0u) << o.out;
+        EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+        EXPECT_NE(o.out.find(c.says), std::string::npos) << c.folder << ": " << o.out;
+    }
+}
+
 TEST(BinaryTest, HelpPrintsUsageAndALineOnEveryOption) {
     const Outcome o = run("--help");
     EXPECT_EQ(o.code, 0);
     EXPECT_EQ(o.out.rfind("usage: quenbalo", 0), 0u);
-    for (const char* option : {"--headless", "--steps", "--seed", "--save-dir", "--input",
-                               "--trace", "--dump-at", "--fullscreen", "--frames", "--help"})
+    for (const char* option :
+         {"--headless", "--steps", "--seed", "--save-dir", "--input", "--trace", "--dump-at",
+          "--fullscreen", "--frames", "--help", "--version"})
         EXPECT_NE(o.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 

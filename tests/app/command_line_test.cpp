@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/input_script.hpp"
 #include "app/options.hpp"
+#include "app/runners.hpp"
 
 namespace quenbalo::test {
 namespace {
@@ -64,9 +67,21 @@ TEST(ErrorLineTest, OffendingWordsAreCutShortAndEscaped) {
         const auto option = parse_options({std::string_view("--" + word)});
         ASSERT_FALSE(option);
         printable_and_short(option.error());
-        const auto value = parse_options({"--steps", word});
-        ASSERT_FALSE(value);
-        printable_and_short(value.error());
+        for (const std::string_view option : {"--steps", "--ads", "--dump-at"}) {
+            const auto value = parse_options({option, word});
+            ASSERT_FALSE(value);
+            printable_and_short(value.error());
+        }
+        // Paths that cannot be opened are named the same way.
+        for (const std::string_view option : {"--input", "--trace"}) {
+            const std::string path = "/nonexistent/" + word;
+            std::ostringstream out, err;
+            EXPECT_EQ(run_app({"--headless", "--steps", "1", option, path}, out, err), 2);
+            const std::string line = err.str();
+            ASSERT_FALSE(line.empty()) << option;
+            EXPECT_EQ(line.find('\n'), line.size() - 1) << option;
+            printable_and_short(line.substr(0, line.size() - 1));
+        }
         for (const std::string& line :
              {word + " back\n", "5 " + word + "\n", "5 tap " + word + "\n"}) {
             const auto script =
@@ -97,6 +112,13 @@ TEST(InputScriptTest, ParsesEveryEventOrderedByStep) {
     EXPECT_EQ(e[1].type, InputEvent::Type::Back);  // file order kept within a step
     EXPECT_EQ(e[2].kind, "comida3");
     EXPECT_EQ(e[3].type, InputEvent::Type::Resume);
+
+    const auto marked = parse_input_script(
+        "\xef\xbb\xbf"
+        "5 back\r\n",
+        "in", kKinds);
+    ASSERT_TRUE(marked) << marked.error();
+    EXPECT_EQ(marked->at(0).step, 5);
 }
 
 TEST(InputScriptTest, MalformedLinesNameTheirLine) {

@@ -32,17 +32,22 @@ std::string dump_steps(int last, int every) {
     return steps;
 }
 
-// Two autoplayed days from a fresh save and a replayed stored day: hints,
-// trophies, toasts and notices drawn or not, the game steps the same.
+// Two autoplayed days from a fresh save, a replayed stored day and a look at the
+// trophy panel before playing: hints, trophies, toasts, panels and notices drawn
+// or not, the game steps the same.
 TEST(ExtrasSameTraceTest, TheFeaturesBeyondTheRulesChangeNoStepOfTheGame) {
     struct Case {
         const char* name;
         const char* save;  // empty: a fresh save
         int steps;
+        const char* input = "";  // taps of a player besides the autoplayed ones
     };
     const Case cases[] = {
         {"fresh save, first two days", "", 17000},
         {"last day of a run", "[data]\nvc=5\nhscore=30000\nmusica=1\nnivel=20\n", 10000},
+        // Open before Play pops in and closed by a tap on nothing of the menu's.
+        {"the trophy panel looked at before playing", "", 2500,
+         "276 tap btn_achievements\n285 tap 20 240\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -51,10 +56,10 @@ TEST(ExtrasSameTraceTest, TheFeaturesBeyondTheRulesChangeNoStepOfTheGame) {
             if (*c.save != '\0') std::ofstream(dir->path() / "quenbalo.ini") << c.save;
         const std::vector<std::string> args{"--autoplay", "--steps", std::to_string(c.steps),
                                             "--dump-at", dump_steps(c.steps, 500)};
-        const GameRun with = run_game(with_dir.path(), args);
+        const GameRun with = run_game(with_dir.path(), args, c.input);
         std::vector<std::string> off = args;
         off.push_back("--no-extras");
-        const GameRun without = run_game(without_dir.path(), off);
+        const GameRun without = run_game(without_dir.path(), off, c.input);
         ASSERT_EQ(with.exit_code, 0) << with.err;
         ASSERT_EQ(without.exit_code, 0) << without.err;
         const auto a = rule_events(with);
@@ -63,6 +68,9 @@ TEST(ExtrasSameTraceTest, TheFeaturesBeyondTheRulesChangeNoStepOfTheGame) {
         for (std::size_t i = 0; i < a.size(); ++i)
             ASSERT_EQ(a[i], b[i]) << "first difference at event " << i;
         EXPECT_FALSE(with.of("room").empty());
+        for (const auto& e : without.events)
+            EXPECT_TRUE(rule_event_names().contains(e["event"]) || e["event"] == "state")
+                << "with the features off, no event of theirs: " << e.dump();
     }
 }
 

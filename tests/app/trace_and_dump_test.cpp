@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/save_store.hpp"
 #include "support/game_run.hpp"
 
 namespace quenbalo::test {
@@ -53,6 +54,60 @@ TEST(TraceTest, DumpsShowTheStepAsDrawn) {
         EXPECT_TRUE(holds(kinds, c.holds)) << c.step;
         EXPECT_FALSE(holds(kinds, c.lacks)) << c.step;
     }
+}
+
+// Standing in for a full disk or a closed standard output: every write fails.
+struct RefusingBuffer : std::streambuf {
+    int overflow(int) override { return traits_type::eof(); }
+};
+
+// Output asked for and not written is a failure, never an exit 0.
+TEST(TraceTest, OutputThatCannotBeWrittenIsOneLineAndANonZeroExit) {
+    TempDir save;
+    const struct {
+        std::vector<std::string_view> args;
+        const char* says;
+    } cases[] = {
+        {{"--trace", "/dev/full"}, "the trace could not be fully written to \"/dev/full\""},
+        {{"--trace", "-"}, "standard output could not be fully written"},
+        {{"--dump-at", "5"}, "standard output could not be fully written"},
+        {{"--help"}, "standard output could not be fully written"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string_view> args{"--headless", "--steps", "20", "--save-dir",
+                                           save.path().c_str()};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        RefusingBuffer refusing;
+        std::ostream out(&refusing);
+        std::ostringstream err;
+        EXPECT_EQ(run_app(args, out, err), 1) << c.says;
+        EXPECT_EQ(err.str(), std::string("quenbalo: ") + c.says + "\n");
+    }
+}
+
+// Progress that is not kept is said once on standard error, and the game plays on.
+TEST(HeadlessTest, ARunThatCannotSaveSaysSoInOneLine) {
+    TempDir dir;
+    std::ofstream(dir.path() / "blocker") << "a file where the folder should go";
+    Trace trace;
+    DebugLog log{trace};
+    SaveStore first_copy{dir.path() / "held", trace, log};
+    ASSERT_EQ(first_copy.claim(), SaveStore::Claim::Owned);
+    const struct {
+        std::filesystem::path folder;
+        const char* says;
+    } cases[] = {
+        {dir.path() / "held", "quenbalo: another copy of the game is running on the save folder "},
+        {dir.path() / "blocker" / "saves", "quenbalo: save folder cannot be written"},
+    };
+    for (const auto& c : cases) {
+        const GameRun run = run_game(c.folder, {"--steps", "400"});
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(run.err.rfind(c.says, 0), 0u) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_TRUE(run.of("save").empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "held" / "quenbalo.ini"));
 }
 
 TEST(HeadlessTest, WithoutAStepLimitItSaysItRunsUntilStopped) {

@@ -132,6 +132,31 @@ TEST(CustomerSeat, FarewellIsSilentOnceTheDayHasEnded) {
     }
 }
 
+// Looks 9..15 are the girls: the greeting and the farewell follow the look. The
+// seeds are ones whose first draw gives that look.
+TEST(CustomerSeat, GreetingAndFarewellFollowTheLook) {
+    struct Case {
+        std::uint64_t seed;
+        int look;
+        bool girl;
+    };
+    for (const Case c :
+         {Case{6, 0, false}, Case{1, 8, false}, Case{8, 9, true}, Case{13, 15, true}}) {
+        SeatWorld w;
+        w.world->random().seed(c.seed);
+        w.seat(1);
+        nlohmann::json f;
+        w.get("cliente1")->dump_fields(f);
+        ASSERT_EQ(f["im"], c.look) << "seed " << c.seed;
+        w.get("cliente1")->set_alarm(3, 1);  // her patience runs out
+        w.run(3);
+        EXPECT_EQ(w.log.cue_count(game::cue_hello), c.girl ? 1 : 0) << "look " << c.look;
+        EXPECT_EQ(w.log.cue_count(game::cue_hey), c.girl ? 0 : 1) << "look " << c.look;
+        EXPECT_EQ(w.log.cue_count(game::cue_bye_chica), c.girl ? 1 : 0) << "look " << c.look;
+        EXPECT_EQ(w.log.cue_count(game::cue_bye_chico), c.girl ? 0 : 1) << "look " << c.look;
+    }
+}
+
 // Taps that must not send the waitress anywhere.
 TEST(CustomerSeat, TapsAreIgnoredWhileFadingHoldingANoteOrLocked) {
     struct Case {

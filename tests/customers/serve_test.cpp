@@ -67,6 +67,37 @@ TEST(Serve, CorrectServeLeavesANoteThatPaysThroughSixCoins) {
     }
 }
 
+// Between a correct serve and her leaving, once her note is taken, she may be
+// tapped again: the trip stops at her and nothing else happens.
+TEST(Serve, ACustomerWhoHasPaidTakesNoFurtherServe) {
+    for (const bool matching : {true, false}) {
+        SeatWorld w;
+        w.seat_with_order(2);
+        w.load_tray_with_order(2);
+        w.tap("cliente2");
+        w.run_to_arrival("cliente2");
+        w.tap("dinero2");
+        ASSERT_EQ(w.get("dinero2"), nullptr);
+        if (matching)
+            w.load_tray_with_order(2);
+        else
+            w.state().servido = {41, 37, 31};
+        const auto tray = w.state().servido;
+        const auto points = w.log.points.size();
+        w.tap("cliente2");
+        const int walk = w.get("cliente2")->alarm_value(0);
+        const int leaves_in = w.get("cliente2")->alarm_value(3);
+        ASSERT_GT(walk, 0) << "the trip is taken";
+        ASSERT_LT(walk, leaves_in);
+        w.run_to_arrival("cliente2");
+        EXPECT_EQ(w.get("dinero2"), nullptr) << matching;
+        EXPECT_EQ(w.get("cara_enfadada"), nullptr) << matching;
+        EXPECT_EQ(w.state().servido, tray) << matching;
+        EXPECT_EQ(w.log.points.size(), points) << matching;
+        EXPECT_EQ(w.get("cliente2")->alarm_value(3), leaves_in - walk) << matching;
+    }
+}
+
 TEST(Serve, WrongServeCostsPointsFlooredAtZeroAndKeepsTheTray) {
     for (const int score : {10, 1000}) {
         SeatWorld w;
@@ -99,6 +130,27 @@ TEST(Serve, WrongServeCostsPointsFlooredAtZeroAndKeepsTheTray) {
         EXPECT_NE(w.get("cara_enfadada"), nullptr);
         w.run(30);
         EXPECT_EQ(w.get("cara_enfadada"), nullptr) << "the face is gone after 60 steps";
+    }
+}
+
+// Every charge from -5 to -25 comes up: the seeds are ones whose first draw after
+// the serve gives that charge.
+TEST(Serve, WrongServeChargesEachOfFiveToTwentyFive) {
+    struct Case {
+        std::uint64_t seed;
+        int penalty;
+    };
+    for (const Case c : {Case{18, -5}, Case{3, -10}, Case{4, -15}, Case{2, -20}, Case{1, -25}}) {
+        SeatWorld w;
+        w.seat_with_order(3);
+        w.state().score = 1000;
+        w.state().servido = {41, 37, 31};
+        w.world->random().seed(c.seed);
+        w.tap("bocadillo3");
+        w.run_to_arrival("cliente3");
+        ASSERT_FALSE(w.log.points.empty()) << c.seed;
+        EXPECT_EQ(w.log.points[0].value, c.penalty) << "seed " << c.seed;
+        EXPECT_EQ(w.state().score, 1000 + c.penalty) << "seed " << c.seed;
     }
 }
 

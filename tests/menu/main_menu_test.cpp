@@ -113,7 +113,8 @@ TEST(MainMenuTest, DaySelectorWrapsAndTakesTheGoalOfTheNewDay) {
     struct Case {
         int from, to, goal;
     };
-    for (const Case c : {Case{20, 1, 1000}, Case{7, 8, 1350}, Case{1, 2, 1075}}) {
+    for (const Case c :
+         {Case{20, 1, 1000}, Case{19, 20, 2375}, Case{7, 8, 1350}, Case{1, 2, 1075}}) {
         GameWorld g(1);
         g.state().nivel = c.from;
         const Entity* selector = g.world->first("cambiar_dia_desde_menu");

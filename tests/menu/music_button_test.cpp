@@ -96,5 +96,23 @@ TEST(MusicButtonTest, InTheMenuItSwitchesTheMenuTune) {
     EXPECT_EQ(count(R"("action":"play","name":"bg")"), 0u) << "no day tune in the menu";
 }
 
+// Off and on again before the menu's tune is due: it starts once, from the
+// button, and is not started over when its moment comes.
+TEST(MusicButtonTest, SwitchedOnBeforeTheMenuTuneItStartsOnce) {
+    GameWorld g(game::room_menu);
+    g.run(30);
+    const Entity* button = g.world->first("btn_musica");
+    for (int tap = 0; tap < 2; ++tap) {
+        g.world->queue_tap(button->x, button->y);
+        g.run();
+    }
+    g.run(200);
+    std::size_t loops = 0;
+    std::istringstream lines(g.trace_lines());
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(R"("action":"loop","name":"musica_menu")") != std::string::npos) ++loops;
+    EXPECT_EQ(loops, 1u);
+}
+
 }  // namespace
 }  // namespace quenbalo::test

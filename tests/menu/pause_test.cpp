@@ -127,9 +127,11 @@ TEST(PauseTest, FreezesAllButTheSoundAndThePanelUntilThePanelIsTapped) {
     const auto only_panel_and_sound_run = [&] {
         const auto dump = g.world->dump();
         for (const auto& e : dump["entities"]) {
-            // The ad listeners live across rooms and keep hearing the system while paused.
+            // The ad listeners live across rooms and keep hearing the system while paused;
+            // so does the record of play, which only watches.
             const bool runs = e["kind"] == "cartel_pausa" || e["kind"] == "sound" ||
-                              e["kind"] == "ads" || e["kind"] == "ads_resume";
+                              e["kind"] == "ads" || e["kind"] == "ads_resume" ||
+                              e["kind"] == "registro_juego";
             EXPECT_EQ(e["active"], runs) << e["kind"];
         }
     };

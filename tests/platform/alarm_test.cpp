@@ -181,6 +181,17 @@ TEST(AlarmTest, OutOfRangeCountsAndNumbersAreSafe) {
     EXPECT_EQ(p.alarm_value(3), -1);
 }
 
+TEST(AlarmTest, AlarmsOfOneEntityDueInOneStepFireLowestNumberFirst) {
+    WorldFixture f;
+    Probe& p = f.make(0, 0);
+    std::vector<int> fired;
+    p.on_alarm = [&](Probe&, int n) { fired.push_back(n); };
+    for (const int n : {7, 2, 5, 0})
+        p.set_alarm(n, 3);
+    f.run(5);
+    EXPECT_EQ(fired, (std::vector<int>{0, 2, 5, 7}));
+}
+
 TEST(AlarmTest, StaleHandleIsSafe) {
     WorldFixture f;
     const Handle h = f.make(0, 0).handle();

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "platform/save_store.hpp"
@@ -121,64 +125,136 @@ TEST(SaveStoreTest, EmptyFilesReadAsDefaultsAndAreSimplyWritten) {
     }
 }
 
+// As root a permission means nothing: these cases cannot be set up, and say so.
+// scripts/test runs them again as an unprivileged user (the SaveStoreUnprivileged
+// suite).
+constexpr const char* kPermissionsIgnored =
+    "permissions do not bind this user (root), so the case cannot be set up; scripts/test "
+    "runs it again as an unprivileged user";
+
 // A file that is there but cannot be read or made out is the player's all the
 // same: it is set aside, said once, and the game goes on from defaults.
+void expect_set_aside(const std::string& name, const std::string& text,
+                      std::optional<std::filesystem::perms> left = std::nullopt) {
+    SaveFixture f;
+    const auto damage = [&] {
+        f.put(text);
+        if (left) std::filesystem::permissions(f.file(), *left);
+    };
+    const auto readable = [](const std::filesystem::path& p) {
+        std::filesystem::permissions(p, std::filesystem::perms::owner_read);
+        return read_file(p);
+    };
+    damage();
+    {
+        SaveSession s = f.store.open("quenbalo.ini");
+        EXPECT_EQ(s.read("data", "vc", 0), 0) << name;
+        EXPECT_EQ(s.read("data", "nivel", 1), 1) << name;
+        s.write("data", "vc", 1);
+        EXPECT_TRUE(s.close()) << name;
+    }
+    EXPECT_EQ(f.contents(), "[data]\nvc=1\n") << name;
+    const auto aside = f.dir.path() / "quenbalo.ini.unreadable";
+    EXPECT_EQ(readable(aside), text) << name;
+    const std::string t = f.trace_text.str();
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 2) << t;  // the log line and the save
+    EXPECT_NE(t.find("kept as quenbalo.ini.unreadable"), std::string::npos) << t;
+
+    damage();  // damaged again: the first copy stays as it was
+    f.store.open("quenbalo.ini").close();
+    EXPECT_EQ(readable(f.dir.path() / "quenbalo.ini.unreadable-2"), text) << name;
+    EXPECT_EQ(readable(aside), text) << name;
+}
+
 TEST(SaveStoreTest, UnreadableOrForeignFilesAreSetAsideNotOverwritten) {
     const struct {
         const char* name;
         std::string text;
-        bool unreadable;
     } cases[] = {
-        {"no read permission", "[data]\nvc=5\nnivel=7\n", true},
-        {"larger than any save", "[data]\n" + std::string(SaveStore::kMostFileBytes, '#'), false},
-        {"binary",
-         std::string("\x7f"
-                     "ELF\x01\x02\xff\n[da\n=\n",
-                     13),
-         false},
-        {"all NUL", std::string(5000, '\0'), false},
+        {"larger than any save", "[data]\n" + std::string(SaveStore::kMostFileBytes, '#')},
+        {"binary", std::string("\x7f"
+                               "ELF\x01\x02\xff\n[da\n=\n",
+                               13)},
+        {"all NUL", std::string(5000, '\0')},
     };
-    for (const auto& c : cases) {
-        SaveFixture f;
-        const auto damage = [&] {
-            f.put(c.text);
-            if (c.unreadable) std::filesystem::permissions(f.file(), std::filesystem::perms::none);
-        };
-        const auto readable = [](const std::filesystem::path& p) {
-            std::filesystem::permissions(p, std::filesystem::perms::owner_read);
-            return read_file(p);
-        };
-        damage();
-        if (c.unreadable && ::access(f.file().c_str(), R_OK) == 0) continue;  // reads anything
-        {
-            SaveSession s = f.store.open("quenbalo.ini");
-            EXPECT_EQ(s.read("data", "vc", 0), 0) << c.name;
-            EXPECT_EQ(s.read("data", "nivel", 1), 1) << c.name;
-            s.write("data", "vc", 1);
-            EXPECT_TRUE(s.close()) << c.name;
-        }
-        EXPECT_EQ(f.contents(), "[data]\nvc=1\n") << c.name;
-        const auto aside = f.dir.path() / "quenbalo.ini.unreadable";
-        EXPECT_EQ(readable(aside), c.text) << c.name;
-        const std::string t = f.trace_text.str();
-        EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 2) << t;  // the log line and the save
-        EXPECT_NE(t.find("kept as quenbalo.ini.unreadable"), std::string::npos) << t;
+    for (const auto& c : cases)
+        expect_set_aside(c.name, c.text);
+}
 
-        damage();  // damaged again: the first copy stays as it was
-        f.store.open("quenbalo.ini").close();
-        EXPECT_EQ(readable(f.dir.path() / "quenbalo.ini.unreadable-2"), c.text) << c.name;
-        EXPECT_EQ(readable(aside), c.text) << c.name;
+TEST(SaveStoreUnprivileged, AFileWithoutReadPermissionIsSetAsideNotOverwritten) {
+    {
+        SaveFixture probe;
+        probe.put("x");
+        std::filesystem::permissions(probe.file(), std::filesystem::perms::none);
+        if (::access(probe.file().c_str(), R_OK) == 0) GTEST_SKIP() << kPermissionsIgnored;
+    }
+    expect_set_aside("no read permission", "[data]\nvc=5\nnivel=7\n", std::filesystem::perms::none);
+}
+
+TEST(SaveStoreTest, AFileOfTheMostBytesIsReadAndOneByteMoreIsSetAside) {
+    for (const std::size_t over : {0u, 1u}) {
+        SaveFixture f;
+        const std::string head = "[data]\nvc=5\n;";
+        f.put(head + std::string(SaveStore::kMostFileBytes + over - head.size() - 1, 'x') + "\n");
+        ASSERT_EQ(std::filesystem::file_size(f.file()), SaveStore::kMostFileBytes + over);
+        SaveSession s = f.store.open("quenbalo.ini");
+        EXPECT_EQ(s.read("data", "vc", 0), over == 0 ? 5 : 0) << over;
+        EXPECT_EQ(std::filesystem::exists(f.dir.path() / "quenbalo.ini.unreadable"), over == 1)
+            << over;
     }
 }
 
-TEST(SaveStoreTest, AnUnreadableFileThatCannotBeMovedIsNeverWritten) {
+// A file the reader just takes, rewritten one digit longer, must still be taken
+// by the next launch: what the game did not write makes room, its keys stay.
+TEST(SaveStoreTest, ARewriteOfTheLargestReadableFileStaysReadable) {
+    const auto filled = [](std::string head, const std::string& unit, bool last_newline) {
+        const std::size_t most = SaveStore::kMostFileBytes;
+        while (head.size() + unit.size() + 8 <= most)
+            head += unit;
+        const std::size_t rest = most - head.size() - (last_newline ? 1 : 0);
+        head += "#" + std::string(rest - 1, '-') + (last_newline ? "\n" : "");
+        return head;
+    };
+    const std::string game = "[data]\nvc=9\nhscore=2400\n";
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"comments after the keys", filled(game, "; a note of the player's\n", true)},
+        {"no newline at the end", filled(game, "; a note\n", false)},
+        {"entries the game does not know", filled(game + "[other]\n", "k=1\n", true)},
+        {"keys after the padding", filled("", "# pad\n", true).substr(game.size()) + game},
+        {"empty sections", filled(game, "[s]\n", true)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(c.text.size(), SaveStore::kMostFileBytes) << c.name;
+        SaveFixture f;
+        f.put(c.text);
+        {
+            SaveSession s = f.store.open("quenbalo.ini");
+            ASSERT_EQ(s.read("data", "vc", 0), 9) << c.name;
+            s.write("data", "vc", 10);
+            EXPECT_TRUE(s.close()) << c.name;
+        }
+        EXPECT_LE(f.contents().size(), SaveStore::kMostFileBytes) << c.name;
+        SaveSession again = f.store.open("quenbalo.ini");
+        EXPECT_EQ(again.read("data", "vc", 0), 10) << c.name;
+        EXPECT_EQ(again.read("data", "hscore", 0), 2400) << c.name;
+        EXPECT_FALSE(std::filesystem::exists(f.dir.path() / "quenbalo.ini.unreadable")) << c.name;
+        EXPECT_NE(f.trace_text.str().find("lines the game does not use were left out"),
+                  std::string::npos)
+            << c.name;
+    }
+}
+
+TEST(SaveStoreUnprivileged, AnUnreadableFileThatCannotBeMovedIsNeverWritten) {
     SaveFixture f;
     f.put("[data]\nvc=5\n");
     std::filesystem::permissions(f.file(), std::filesystem::perms::none);
     std::filesystem::permissions(
         f.dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     if (::access(f.file().c_str(), R_OK) == 0 || ::access(f.dir.path().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running as a user who reads and writes anything";
+        GTEST_SKIP() << kPermissionsIgnored;
     for (int i = 0; i < 2; ++i) {
         SaveSession s = f.store.open("quenbalo.ini");
         s.write("data", "vc", 1);
@@ -231,13 +307,12 @@ TEST(SaveStoreTest, TemporaryFilesOfRunsThatAreGoneAreCleared) {
         EXPECT_TRUE(std::filesystem::exists(f.dir.path() / name)) << name;
 }
 
-TEST(SaveStoreTest, UnwritableFolderLogsOnceAndLosesNothing) {
+TEST(SaveStoreUnprivileged, UnwritableFolderLogsOnceAndLosesNothing) {
     SaveFixture f;
     f.put("[data]\nnivel=4\n");
     std::filesystem::permissions(
         f.dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(f.dir.path().c_str(), W_OK) == 0)
-        GTEST_SKIP() << "running as a user who writes anywhere";
+    if (::access(f.dir.path().c_str(), W_OK) == 0) GTEST_SKIP() << kPermissionsIgnored;
     for (int i = 0; i < 2; ++i) {
         SaveSession s = f.store.open("quenbalo.ini");
         EXPECT_EQ(s.read("data", "nivel", 1), 4);
@@ -286,6 +361,107 @@ TEST(SaveStoreTest, FileNamesWithPathsAreRefused) {
         EXPECT_FALSE(s.close()) << name;
     }
     EXPECT_TRUE(std::filesystem::is_empty(f.dir.path()));
+}
+
+// Whatever stands in the file's place is read only if it is the folder's own
+// file; the rest is set aside or left alone, and never written through.
+TEST(SaveStoreTest, LinksAndOtherThingsInTheFilesPlace) {
+    enum class Then { Read, SetAside, LeftAlone };
+    const struct {
+        const char* name;
+        std::function<void(const SaveFixture&, const std::filesystem::path& outside)> make;
+        Then then;
+    } cases[] = {
+        {"a link to a file of the folder",
+         [](const SaveFixture& f, const std::filesystem::path&) {
+             std::ofstream(f.dir.path() / "real.ini") << "[data]\nvc=5\n";
+             std::filesystem::create_symlink("real.ini", f.file());
+         },
+         Then::Read},
+        {"a link to a file outside",
+         [](const SaveFixture& f, const std::filesystem::path& outside) {
+             std::filesystem::create_symlink(outside, f.file());
+         },
+         Then::SetAside},
+        {"a link out through the folder's parent",
+         [](const SaveFixture& f, const std::filesystem::path& outside) {
+             std::filesystem::create_symlink(std::filesystem::relative(outside, f.dir.path()),
+                                             f.file());
+         },
+         Then::SetAside},
+        {"a pipe",
+         [](const SaveFixture& f, const std::filesystem::path&) {
+             ASSERT_EQ(::mkfifo(f.file().c_str(), 0600), 0);
+         },
+         Then::LeftAlone},
+    };
+    for (const auto& c : cases) {
+        SaveFixture f;
+        TempDir elsewhere;
+        const auto outside = elsewhere.path() / "notes.ini";
+        const std::string notes = "; someone else's notes\n[data]\nvc=5\n";
+        std::ofstream(outside) << notes;
+        c.make(f, outside);
+        {
+            SaveSession s = f.store.open("quenbalo.ini");
+            EXPECT_EQ(s.read("data", "vc", 0), c.then == Then::Read ? 5 : 0) << c.name;
+            s.write("data", "vc", 6);
+            EXPECT_EQ(s.close(), c.then != Then::LeftAlone) << c.name;
+        }
+        EXPECT_EQ(read_file(outside), notes) << c.name;
+        EXPECT_EQ(f.store.saving(), c.then != Then::LeftAlone) << c.name;
+        const auto type = std::filesystem::symlink_status(f.file()).type();
+        if (c.then == Then::LeftAlone) {
+            EXPECT_EQ(type, std::filesystem::file_type::fifo) << c.name;
+            continue;
+        }
+        EXPECT_EQ(type, std::filesystem::file_type::regular) << c.name;
+        EXPECT_EQ(f.contents(), "[data]\nvc=6\n") << c.name;
+        EXPECT_EQ(std::filesystem::is_symlink(f.dir.path() / "quenbalo.ini.unreadable"),
+                  c.then == Then::SetAside)
+            << c.name;
+    }
+}
+
+// One running copy owns the folder; the lock goes with the copy, however it ends.
+TEST(SaveStoreTest, OnlyOneRunningCopyWritesTheFolder) {
+    SaveFixture f;
+    f.put("[data]\nnivel=6\n");
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t owner = ::fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+        Trace trace;
+        DebugLog log{trace};
+        SaveStore store{f.dir.path(), trace, log};
+        const char said = store.claim() == SaveStore::Claim::Owned ? 'y' : 'n';
+        (void)!::write(ready[1], &said, 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char said = 0;
+    ASSERT_EQ(::read(ready[0], &said, 1), 1);
+    EXPECT_EQ(said, 'y');
+    EXPECT_EQ(f.store.claim(), SaveStore::Claim::HeldElsewhere);
+    {
+        SaveSession s = f.store.open("quenbalo.ini");
+        EXPECT_EQ(s.read("data", "nivel", 1), 6) << "the second copy still reads";
+        s.write("data", "nivel", 2);
+        EXPECT_FALSE(s.close());
+    }
+    EXPECT_EQ(f.contents(), "[data]\nnivel=6\n");
+    EXPECT_FALSE(f.store.saving());
+    EXPECT_NE(f.store.not_saving_why().find("another copy of the game is running"),
+              std::string::npos);
+
+    ::kill(owner, SIGKILL);
+    ::waitpid(owner, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    SaveFixture later_run;
+    SaveStore next{f.dir.path(), later_run.trace, later_run.log};
+    EXPECT_EQ(next.claim(), SaveStore::Claim::Owned);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST(BootTest, AwkwardSavesKeepWhatThePlayerStored) {
          0, 7, "[data]\nvc=6\nhscore=2400\nmusica=0\nnivel=7\n"},
         {"launch count at its top", "[data]\nvc=2147483647\n", 2147483647, 0, 1, 1,
          "[data]\nvc=2147483647\n"},
+        {"the last day", "[data]\nvc=3\nnivel=20\n", 4, 0, 1, 20, "[data]\nvc=4\nnivel=20\n"},
     };
     for (const auto& c : cases) {
         TempDir save;

@@ -1,10 +1,13 @@
 // The browser build in the system's Chromium: loads the page the way a phone
 // would (touch, landscape), walks through the menu with taps, reads back the
-// state the page exposes, reloads and checks that the progress was kept.
-// Prints the page's download size, its time to the first drawn frame and its
-// frame rate. Usage: node tests/web/browser_test.mjs [PAGE_DIR] [SHOT_DIR]
+// state the page exposes, plays again offline, opens a second tab, exits, and
+// checks that the progress was kept. Prints the page's download size, its time
+// to the first drawn frame (here and over a phone's link) and its frame rate.
+// Usage: node tests/web/browser_test.mjs [PAGE_DIR] [SHOT_DIR]
+// (QUENBALO_PAGE_URL: test the page as another server serves PAGE_DIR there.)
 import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
@@ -49,6 +52,32 @@ const untilGame = (page, test, arg) =>
   page.waitForFunction(test, arg, {timeout: STATE_TIMEOUT_MS, polling: 'raf'});
 const vcOf = (ini) => (ini && /^vc\s*=\s*(-?\d+)/m.exec(ini) ? Number(RegExp.$1) : null);
 
+// A browser context and page with what the checks read: errors, and every
+// request's bytes off the network (the service worker's own fetches included,
+// a file it answers from its cache costing nothing).
+async function openPage(context) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  return {page, errors};
+}
+
+function countTraffic(context) {
+  const traffic = [];
+  context.on('requestfinished', async (req) => {
+    const response = await req.response().catch(() => null);
+    if (!response || response.fromServiceWorker()) return;
+    const sizes = await req.sizes().catch(() => null);
+    if (!sizes) return;
+    traffic.push({path: new URL(req.url()).pathname, bytes: sizes.responseBodySize + sizes.responseHeadersSize,
+                  worker: !!req.serviceWorker()});
+  });
+  return traffic;
+}
+const bytesOf = (list) => list.reduce((n, r) => n + r.bytes, 0);
+const isLargerArt = (r) => /\/sprites\/[2-9]x\//.test(r.path);
+
 async function main() {
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
     console.error(`browser test: no page in ${pageDir}; build it with scripts/web`);
@@ -56,30 +85,19 @@ async function main() {
   }
   fs.mkdirSync(shotDir, {recursive: true});
   const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
-  const server = await serve(pageDir, 0);
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const server = process.env.QUENBALO_PAGE_URL ? null : await serve(pageDir, 0);
+  const url = process.env.QUENBALO_PAGE_URL || `http://127.0.0.1:${server.address().port}/`;
   // WebGL runs on the CPU where there is no GPU.
   const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist'];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
   const browser = await chromium.launch({executablePath, headless: true, args});
+  const phone = {viewport: {width: 915, height: 412}, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+  const figures = [];
   try {
     // A phone held sideways.
-    const context = await browser.newContext({
-      viewport: {width: 915, height: 412}, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
-    });
-    const page = await context.newPage();
-    const errors = [];
-    page.on('pageerror', (e) => errors.push(String(e)));
-    page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-    let bytes = 0;
-    const files = [];
-    page.on('requestfinished', async (req) => {
-      const sizes = await req.sizes().catch(() => null);
-      if (!sizes) return;
-      const n = sizes.responseBodySize + sizes.responseHeadersSize;
-      bytes += n;
-      files.push(`${new URL(req.url()).pathname} ${n}`);
-    });
+    const context = await browser.newContext(phone);
+    const traffic = countTraffic(context);
+    const {page, errors} = await openPage(context);
 
     await page.goto(url, {waitUntil: 'load'});
     await untilGame(page, () => window.quenbalo.game.frames > 0);
@@ -91,13 +109,14 @@ async function main() {
 
     await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
     const load = await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventStart);
+    const menuBytes = bytesOf(traffic.filter((r) => !isLargerArt(r)));
     // Let the menu settle (its opening tweens) for a steady picture, counted in steps.
     const atMenu = (await game(page)).step;
     await untilGame(page, (s) => window.quenbalo.game.step >= s, atMenu + 90);
     await page.screenshot({path: path.join(shotDir, 'menu.png')});
 
-    // The frame rate while the menu runs: display frames and game steps over 180 frames.
-    const rate = await page.evaluate(() => new Promise((resolve) => {
+    // The frame rate: display frames and game steps over 180 frames.
+    const rateNow = () => page.evaluate(() => new Promise((resolve) => {
       const g = window.quenbalo.game, t0 = performance.now(), s0 = g.step, f0 = g.frames;
       let n = 0;
       requestAnimationFrame(function count() {
@@ -106,6 +125,7 @@ async function main() {
         resolve({fps: (g.frames - f0) / secs, steps: (g.step - s0) / secs, raf: n / secs});
       });
     }));
+    const rate = await rateNow();
     // Measured, not judged: a busy machine may draw fewer frames, and the step clock makes up.
     check('the menu keeps stepping between frames', rate.steps > 0,
           `${rate.fps.toFixed(1)} drawn frames/s, ${rate.steps.toFixed(1)} steps/s`);
@@ -114,6 +134,9 @@ async function main() {
       .then(() => page.evaluate(() => window.quenbalo.readSaveFile()));
     const vc = vcOf(stored);
     check('the first launch is counted in the save file', vc === 1, `vc=${vc}`);
+    const awake = await game(page);
+    check('the page asks to keep the screen on while the game shows', awake.wakeLockAsked > 0,
+          `${awake.wakeLockAsked || 0} request(s), held: ${!!awake.wakeLockHeld}`);
 
     // Sound waits for a tap, as phones ask; the tap wakes it. Headless Chromium
     // lets sound start without one, so put it back to sleep first.
@@ -131,6 +154,8 @@ async function main() {
     }, null, {timeout: STATE_TIMEOUT_MS}).then((h) => h.jsonValue());
     check('a tap wakes the sound', audioBefore === 'suspended' && audioAfter === 'running',
           `before ${audioBefore}, after ${audioAfter}`);
+    check('a phone held sideways asks for fullscreen on its first tap',
+          (await game(page)).fullscreenAsked === true);
 
     // One finger is one tap: the browser's mouse events that follow a touch are not another.
     await untilGame(page, (n) => window.quenbalo.game.taps > n, beforePlay.taps);
@@ -143,10 +168,17 @@ async function main() {
     await untilGame(page, ([s, r]) => window.quenbalo.game.step >= s ||
                     window.quenbalo.game.room === r, [beforePlay.step + 240, ROOM_GAME]);
     const afterPlay = await game(page);
+    let dayRate = null;
     if (afterPlay.room === ROOM_GAME) {
       check('a tap on Play walks into a day', true, `room ${afterPlay.room}`);
-      const inDay = afterPlay.step;
-      await untilGame(page, (s) => window.quenbalo.game.step >= s, inDay + 200);
+      // The 2x art comes behind the game on a screen of 1.83 device pixels a room unit.
+      await untilGame(page, () => window.quenbalo.game.artScale === 2);
+      check('the 2x art comes in on a 2x screen', true,
+            `${traffic.filter(isLargerArt).length} file(s) of larger art`);
+      const inDay = (await game(page)).step;
+      // Customers at the tables by then: the frame rate of a busy day.
+      await untilGame(page, (s) => window.quenbalo.game.step >= s, inDay + 600);
+      dayRate = await rateNow();
       await page.screenshot({path: path.join(shotDir, 'day.png')});
       await tapRoom(page, centreOf(ROOM_GAME, 'comida3'));
     } else if (playIsAPicture()) {
@@ -154,41 +186,143 @@ async function main() {
     } else {
       check('a tap on Play walks into a day', false, `still in room ${afterPlay.room}`);
     }
+    const allBytes = bytesOf(traffic);
+    const firstVisit = traffic.slice();
 
-    // Whatever the game stored so far must come back after a reload.
+    // Offline: the service worker has kept the build; a reload without a network
+    // plays, and whatever the game stored so far comes back.
+    await untilGame(page, () => window.quenbalo.game.offlineReady === true &&
+                    navigator.serviceWorker.controller !== null);
     const storedCount = (await game(page)).stored;
     await untilGame(page, (n) => window.quenbalo.game.stored >= n, storedCount);
     const beforeReload = await page.evaluate(() => window.quenbalo.readSaveFile());
-    const firstLoadBytes = bytes, firstLoadFiles = files.slice();
+    await context.setOffline(true);
     await page.reload({waitUntil: 'load'});
     await untilGame(page, () => window.quenbalo.game.stored > 0);
     const afterReload = await page.evaluate(() => window.quenbalo.readSaveFile());
     const kept = (ini) => (ini || '').split('\n').filter((l) => /=/.test(l) && !/^vc\s*=/.test(l)).sort();
-    check('progress survives a reload',
+    check('progress survives a reload without a network',
           vcOf(afterReload) === vcOf(beforeReload) + 1 &&
           JSON.stringify(kept(afterReload)) === JSON.stringify(kept(beforeReload)),
           `vc ${vcOf(beforeReload)} -> ${vcOf(afterReload)}`);
+    await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
+    const offlineMenu = (await game(page)).step;
+    await untilGame(page, (s) => window.quenbalo.game.step >= s, offlineMenu + 90);
+    await tapRoom(page, centreOf(ROOM_MENU, 'btn_play'));
+    const offlineDay = await untilGame(page, ([s, r]) => window.quenbalo.game.step >= s ||
+                                       window.quenbalo.game.room === r, [offlineMenu + 330, ROOM_GAME])
+      .then(() => game(page));
+    check('offline, the menu steps and Play walks into a day', offlineDay.room === ROOM_GAME,
+          `room ${offlineDay.room} at step ${offlineDay.step}`);
+
+    // A second tab waits for the first: two copies would write over each other's save.
+    const second = await openPage(context);
+    await second.page.goto(url, {waitUntil: 'load'});
+    await untilGame(second.page, () => window.quenbalo?.game?.waitingForTab === true);
+    const waiting = await second.page.evaluate(() => ({
+      frames: window.quenbalo.game.frames, text: document.getElementById('status').textContent}));
+    check('a second tab does not start and says why', waiting.frames === 0 &&
+          /another tab/.test(waiting.text), `"${waiting.text}"`);
+    await second.page.screenshot({path: path.join(shotDir, 'second-tab.png')});
+    const savedByFirst = vcOf(await page.evaluate(() => window.quenbalo.readSaveFile()));
+    await page.close();
+    await untilGame(second.page, () => window.quenbalo.game.stored > 0);
+    const secondVc = vcOf(await second.page.evaluate(() => window.quenbalo.readSaveFile()));
+    check('it starts once the first tab is closed, on the first tab\'s progress',
+          secondVc === savedByFirst + 1, `vc ${savedByFirst} -> ${secondVc}`);
+
+    // Exit ends in a screen of the page's own, and its one button plays again.
+    await untilGame(second.page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
+    const exitMenu = (await game(second.page)).step;
+    await untilGame(second.page, (s) => window.quenbalo.game.step >= s, exitMenu + 90);
+    await tapRoom(second.page, centreOf(ROOM_MENU, 'btn_exit'));
+    await untilGame(second.page, () => window.quenbalo.game.ended !== null);
+    const ended = await second.page.evaluate(() => ({
+      code: window.quenbalo.game.ended, shown: document.getElementById('end').classList.contains('shown'),
+      button: document.getElementById('again').textContent}));
+    await second.page.screenshot({path: path.join(shotDir, 'end.png')});
+    check('Exit ends in the page\'s end screen', ended.code === 0 && ended.shown &&
+          ended.button === 'Play again', `code ${ended.code}, shown ${ended.shown}`);
+    await second.page.tap('#again');
+    await untilGame(second.page, () => window.quenbalo?.game?.frames > 0);
+    check('"Play again" starts the game again', true);
+    await second.page.close();
+    await context.setOffline(false);
+
+    // A bad switch in the address stops the game before it starts: the page says why.
+    const bad = await openPage(context);
+    await bad.page.goto(`${url}?QUENBALO_WARP=zz`, {waitUntil: 'load'});
+    await untilGame(bad.page, () => window.quenbalo?.game?.ended != null);
+    const badEnd = await bad.page.evaluate(() => ({
+      code: window.quenbalo.game.ended, shown: document.getElementById('end').classList.contains('shown'),
+      text: document.getElementById('end-text').textContent}));
+    await bad.page.screenshot({path: path.join(shotDir, 'bad-warp.png')});
+    check('a bad QUENBALO_WARP in the address is shown in the page',
+          badEnd.code !== 0 && badEnd.shown && /QUENBALO_WARP/.test(badEnd.text), `"${badEnd.text}"`);
+    await bad.page.close();
 
     // Chromium's own verdict on the manifest and its icons; a test profile is
     // always private, which alone would stop an install.
-    const cdp = await context.newCDPSession(page);
+    const last = await openPage(context);
+    await last.page.goto(url, {waitUntil: 'load'});
+    const cdp = await context.newCDPSession(last.page);
     const manifest = await cdp.send('Page.getAppManifest');
     const blocks = (await cdp.send('Page.getInstallabilityErrors')).installabilityErrors
       .map((e) => e.errorId).filter((id) => id !== 'in-incognito');
     check('the page can be installed', manifest.errors.length === 0 && blocks.length === 0,
           [...manifest.errors.map((e) => e.message), ...blocks].join(', '));
-    check('no errors on the page', errors.length === 0, errors.slice(0, 3).join(' | '));
+    await context.close();
 
-    console.log(`download: ${firstLoadBytes} bytes in all on the first load (goal 8000000)`);
-    for (const f of firstLoadFiles) console.log(`  ${f}`);
-    console.log(`first drawn frame: ${first.firstFrameMs.toFixed(0)} ms after navigation, ` +
-                `load event at ${load.toFixed(0)} ms (goal 1500 ms)`);
-    console.log(`frame rate: ${rate.fps.toFixed(1)} frames/s drawn, ${rate.raf.toFixed(1)} display ` +
-                `frames/s, ${rate.steps.toFixed(1)} steps/s`);
+    // A screen of one device pixel a room unit keeps to the 1x art.
+    const flat = await browser.newContext({viewport: {width: 854, height: 480}, deviceScaleFactor: 1});
+    const flatTraffic = countTraffic(flat);
+    const flatPage = await openPage(flat);
+    await flatPage.page.goto(url, {waitUntil: 'load'});
+    await untilGame(flatPage.page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
+    const flatMenu = (await game(flatPage.page)).step;
+    await untilGame(flatPage.page, (s) => window.quenbalo.game.step >= s, flatMenu + 120);
+    const flatScale = (await game(flatPage.page)).artScale;
+    const flatLarger = flatTraffic.filter(isLargerArt).length;
+    check('a 1x screen keeps to the 1x art', flatScale === 1 && flatLarger === 0,
+          `art ${flatScale}x, ${flatLarger} file(s) of larger art`);
+    await flat.close();
+
+    // The first frame over a phone's link: 10 Mbit/s, 70 ms each way.
+    const slow = await browser.newContext(phone);
+    const slowPage = await openPage(slow);
+    const net = await slow.newCDPSession(slowPage.page);
+    await net.send('Network.enable');
+    await net.send('Network.emulateNetworkConditions', {offline: false, latency: 70,
+      downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8});
+    await slowPage.page.goto(url, {waitUntil: 'load'});
+    await untilGame(slowPage.page, () => window.quenbalo.game.frames > 0);
+    const slowFirst = (await game(slowPage.page)).firstFrameMs;
+    await untilGame(slowPage.page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
+    const slowMenu = await slowPage.page.evaluate(() => performance.now());
+    await slow.close();
+
+    const all = [...errors, ...second.errors, ...bad.errors, ...last.errors, ...flatPage.errors,
+                 ...slowPage.errors];
+    check('no errors on the page', all.length === 0, all.slice(0, 3).join(' | '));
+
+    figures.push(`download: ${menuBytes} bytes until the menu is playable (goal 2500000), ` +
+                 `${allBytes} with the 2x art (goal 5000000)`);
+    for (const f of firstVisit) console.log(`  ${f.path} ${f.bytes}${f.worker ? ' (service worker)' : ''}`);
+    figures.push(`first drawn frame: ${first.firstFrameMs.toFixed(0)} ms after navigation (goal 600 ms), ` +
+                 `load event at ${load.toFixed(0)} ms`);
+    figures.push(`first drawn frame on a 10 Mbit/s, 70 ms link: ${slowFirst.toFixed(0)} ms (goal 1500 ms), ` +
+                 `the menu at ${slowMenu.toFixed(0)} ms`);
+    figures.push(`frame rate in the menu: ${rate.fps.toFixed(1)} frames/s drawn, ${rate.raf.toFixed(1)} ` +
+                 `display frames/s, ${rate.steps.toFixed(1)} steps/s`);
+    if (dayRate)
+      figures.push(`frame rate in a busy day at 2x: ${dayRate.fps.toFixed(1)} frames/s drawn ` +
+                   `(goal 60), ${dayRate.raf.toFixed(1)} display frames/s, ${dayRate.steps.toFixed(1)} ` +
+                   `steps/s; machine load ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`);
+    for (const f of figures) console.log(f);
     console.log(`screenshots in ${shotDir}`);
   } finally {
     await browser.close();
-    server.close();
+    server?.close();
   }
   const failed = results.filter((r) => !r.ok).length;
   console.log(`browser: ${results.length - failed} passed, ${failed} failed`);

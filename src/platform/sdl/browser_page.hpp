@@ -13,12 +13,16 @@ struct PageFrame {
     std::int64_t step = 0;       // steps run so far
     std::int64_t room_step = 0;  // of them, in this room
     std::int64_t taps = 0;       // taps the game has taken in
+    int art_scale = 1;           // of the sheets drawn
 };
 void tell_page_frame(const PageFrame& frame);
 void tell_page_ended(int code);
-// The page decodes the pictures on the browser's own threads as soon as the
-// data is in (web/pre.js); IMG_Load takes its result once it is there, and
-// decodes the file itself if the page could not.
-bool page_still_decodes(const std::filesystem::path& file);
+// The page fetches the assets the data file leaves out behind the boot screen
+// and decodes the pictures on the browser's own threads (web/pre.js); a file
+// asked for that is not on its way yet is fetched then. IMG_Load takes a
+// decoded picture once it is there. A file that cannot come is Missing: the
+// game's own read of it then names it.
+enum class PageFile { OnTheWay, In, Missing };
+PageFile page_file(const std::filesystem::path& file);
 
 }  // namespace quenbalo::sdl

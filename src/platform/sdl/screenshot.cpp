@@ -1,6 +1,14 @@
 #include "platform/sdl/screenshot.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <SDL_image.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
 
 #include "platform/number_text.hpp"
 #include "platform/sdl/room_view.hpp"
@@ -14,6 +22,24 @@ std::string screenshot_name(const std::tm& local) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     return std::string("quenbalo-") + stamp + ".png";
+}
+
+Result<NewFile> create_screenshot_file(const std::filesystem::path& dir, const std::tm& local) {
+    constexpr int kMostNames = 1000;
+    const std::string name = screenshot_name(local);
+    const std::string stem = name.substr(0, name.size() - 4);  // without ".png"
+    for (int n = 1; n <= kMostNames; ++n) {
+        const auto file = dir / (n == 1 ? name : stem + "-" + std::to_string(n) + ".png");
+        const int fd =
+            ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) return NewFile{file, fd};
+        if (errno != EEXIST) {
+            return Result<NewFile>::failure("cannot save the screenshot " + file.string() + ": " +
+                                            std::strerror(errno));
+        }
+    }
+    return Result<NewFile>::failure("cannot save the screenshot in " + dir.string() +
+                                    ": every name for this second is taken");
 }
 
 Result<ScreenshotRequest> parse_screenshot_request(std::string_view text) {
@@ -30,13 +56,23 @@ Result<ScreenshotRequest> parse_screenshot_request(std::string_view text) {
 
 std::optional<std::string> save_screenshot(SDL_Renderer* renderer,
                                            const std::function<void(float)>& paint,
-                                           const std::filesystem::path& file, int art_ppu) {
+                                           const std::filesystem::path& file, int art_ppu, int fd) {
+    // Given a file of its own, it is closed on every way out, and what a
+    // failure left in it goes too.
+    std::FILE* out = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
+    if (fd >= 0 && out == nullptr) ::close(fd);
+    const auto drop = [&] {
+        if (out != nullptr) std::fclose(std::exchange(out, nullptr));
+        if (fd >= 0) ::unlink(file.c_str());
+    };
     const float ppu = static_cast<float>(art_ppu);
     const int w = kRoomWidth * art_ppu;
     const int h = kRoomHeight * art_ppu;
     const auto failed = [&](const char* what) {
+        drop();
         return "cannot save the screenshot " + file.string() + ": " + what + ": " + sdl_error();
     };
+    if (fd >= 0 && out == nullptr) return failed("cannot open");
     const TexturePtr target(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!target) return failed("no off-screen target");
@@ -52,7 +88,16 @@ std::optional<std::string> save_screenshot(SDL_Renderer* renderer,
                                           shot->pitch);
     SDL_SetRenderTarget(renderer, window_target);
     if (read != 0) return failed("cannot read the pixels");
-    if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) return failed("cannot write");
+    if (out == nullptr) {
+        if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) return failed("cannot write");
+        return std::nullopt;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(out, SDL_FALSE);
+    const bool written = rw != nullptr && IMG_SavePNG_RW(shot.get(), rw, 1) == 0;
+    if (!written || std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0)
+        return failed("cannot write");
+    const bool closed = std::fclose(std::exchange(out, nullptr)) == 0;
+    if (!closed) return failed("cannot write");
     return std::nullopt;
 }
 

@@ -60,6 +60,11 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
     const double scale = initial_window_scale(desktop.w, desktop.h);
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+#ifdef __EMSCRIPTEN__
+    // The page draws with WebGL only: asked for now, the window is not made a
+    // second time when the renderer comes.
+    flags |= SDL_WINDOW_OPENGL;
+#endif
     w->window_.reset(SDL_CreateWindow("quenbalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(std::lround(kRoomWidth * scale)),
                                       static_cast<int>(std::lround(kRoomHeight * scale)), flags));

@@ -148,7 +148,8 @@ std::filesystem::path SheetLoading::file_of(std::size_t sheet) const {
 }
 
 std::filesystem::path SheetLoading::next_file() const {
-    return next_ < order_.size() ? file_of(order_[next_]) : std::filesystem::path{};
+    if (next_ < order_.size()) return file_of(order_[next_]);
+    return rescaled_ ? rescaled_->next_file() : std::filesystem::path{};
 }
 
 void SheetLoading::start_next() {

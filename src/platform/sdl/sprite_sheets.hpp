@@ -84,7 +84,8 @@ class SheetLoading {
     std::optional<std::string> restore_first(SDL_Renderer* renderer);
     // Counts each time the pictures changed: a sheet in, or a new scale.
     std::size_t arrivals() const { return arrivals_; }
-    // The file loaded next; empty once every sheet is started.
+    // The file loaded next, at the scale asked for last once this one's are in;
+    // empty once every sheet is started.
     std::filesystem::path next_file() const;
 
     const SpriteSheets& sheets() const { return sheets_; }

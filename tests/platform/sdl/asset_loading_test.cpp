@@ -198,6 +198,8 @@ TEST_F(SheetLoadingTest, ANewScaleLoadsBehindTheGameAndReplacesTheSheetsAtOnce) 
     pictures.rescale(2);
     ASSERT_TRUE(pictures.rescaling());
     EXPECT_TRUE(pictures.done()) << "nothing the game waits for";
+    // The page fetches what comes next before it is read.
+    EXPECT_EQ(pictures.next_file().parent_path().filename(), "2x") << pictures.next_file();
     const std::size_t arrivals = pictures.arrivals();
     while (pictures.rescaling()) {
         ASSERT_EQ(pictures.poll(renderer), std::nullopt);

@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <fstream>
+
 #include "platform/sdl/screenshot.hpp"
+#include "support/game_run.hpp"
+#include "support/temp_dir.hpp"
 
 namespace quenbalo::sdl {
 namespace {
@@ -14,6 +20,34 @@ TEST(ScreenshotTest, NamedAfterTheLocalTime) {
     t.tm_min = 7;
     t.tm_sec = 3;
     EXPECT_EQ(screenshot_name(t), "quenbalo-20260105-090703.png");
+}
+
+// Presses within one second each get a file; a link planted at a coming name
+// is passed over, never written through.
+TEST(ScreenshotTest, EachPictureGetsAFileOfItsOwnNeverALink) {
+    test::TempDir dir, elsewhere;
+    const auto victim = elsewhere.path() / "victim";
+    std::ofstream(victim) << "untouched";
+    std::filesystem::create_symlink(victim, dir.path() / "quenbalo-20260105-090703-2.png");
+    std::tm t{};
+    t.tm_year = 2026 - 1900;
+    t.tm_mday = 5;
+    t.tm_hour = 9;
+    t.tm_min = 7;
+    t.tm_sec = 3;
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        const auto file = create_screenshot_file(dir.path(), t);
+        ASSERT_TRUE(file) << file.error();
+        EXPECT_EQ(::write(file->fd, "png", 3), 3);
+        ::close(file->fd);
+        names.push_back(file->path.filename().string());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"quenbalo-20260105-090703.png",
+                                               "quenbalo-20260105-090703-3.png",
+                                               "quenbalo-20260105-090703-4.png"}));
+    EXPECT_EQ(test::read_file(victim), "untouched");
+    EXPECT_FALSE(create_screenshot_file(dir.path() / "missing", t));
 }
 
 TEST(ScreenshotTest, RequestIsStepColonFile) {

@@ -1,8 +1,14 @@
 """Restaurant props: drink machine, drink pick-up, trash bin, phone, clock face and hand."""
 import math
+import os
+import sys
 
 from svgkit import *  # noqa: F401,F403
 import layout as L
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "food"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "characters"))
+import dishes  # noqa: E402  the menu items' drawings, shared with the food pictures
 
 # The machine picture's top-left sits at room (0, 146); its origin is the machine's room position.
 MACH_W, MACH_H = 106, 210
@@ -48,27 +54,15 @@ def machine():
 
 
 def glass():
-    """The waiting drink, lit up inside the machine's niche so it reads as ready to pick up."""
+    """The waiting drink, lit up inside the machine's niche so it reads as ready to pick up: the same
+    soda as the order bubble, the tray and the cards (the menu items' one drawing)."""
     w, h = GLASS_W, GLASS_H
     p = ['<radialGradient id="lit" cx="0.5" cy="0.55" r="0.6"><stop offset="0" stop-color="#fff3a6" '
          'stop-opacity="0.85"/><stop offset="1" stop-color="#ffc93c" stop-opacity="0.12"/></radialGradient>',
          rect(0, 0, w, h, "url(#lit)", r=8, stroke=None)]
     p.append(ellipse(25, 58, 14, 2.5, OUT, stroke=None, extra='opacity="0.25"'))
-    p.append(path("M28,22 L34,4 L39,5", "none", sw=6))
-    p.append(path("M28,22 L34,4 L39,5", "none", stroke=WHITE, sw=3))
-    p.append(path("M29.5,16 L31,11 M32.5,7 L33.5,5", "none", stroke=RED, sw=3))
-    body = "M10,14 L40,14 L36,58 L14,58 Z"
-    p.append(path(body, "#dff3fb", sw=3))
-    p.append(path("M12,22 L38,22 L35.5,56 L14.5,56 Z", RED, stroke=None))
-    p.append(path("M12,22 L38,22 L37.3,29 L12.7,29 Z", "#f36b77", stroke=None))
-    for cx, cy, r in ((20, 40, 2), (28, 46, 1.6), (24, 34, 1.3), (31, 38, 1.2)):
-        p.append(circle(cx, cy, r, WHITE, stroke=None, extra='opacity="0.75"'))
-    p.append(rect(16, 24, 9, 8, WHITE, r=2, stroke=None, extra='opacity="0.55"'))
-    p.append(path("M14,18 L17,51", "none", stroke=WHITE, sw=2.5, extra='opacity="0.8"'))
-    p.append(path(body, "none", sw=3))
-    p.append(path("M18,11 Q17,4 22,2", "none", sw=2))
-    p.append(circle(17, 13, 5, RED_D, sw=2.5))
-    p.append(circle(15.5, 11.5, 1.4, WHITE, stroke=None))
+    size = 54
+    p.append(dishes.draw(0, (w - size) / 2, h - 4 - size * 44 / 48, size, 2.5))
     return doc(w, h, "".join(p))
 
 

@@ -198,12 +198,7 @@ def fondo_final():
                           cols[(3 * k + i) % 5], sw=2.5))
     for x in hooks:
         p.append(circle(min(max(x, 6), W - 6), 5, 5, CHROME, sw=2.5))
-    # Confetti.
-    for _ in range(90):
-        x, y = rnd.uniform(0, W), rnd.uniform(60, 420)
-        c = rnd.choice(cols)
-        a = rnd.uniform(0, 180)
-        p.append(rect(x, y, 8, 4, c, r=1, stroke=OUT, sw=1, extra=f'transform="rotate({a:.0f} {x:.0f} {y:.0f})"'))
+    # The confetti falls over this picture, drawn by the game (extras.confetti).
     # Balloons.
     for x, y, c in ((90, 170, RED), (140, 210, SUN), (730, 180, MINT), (790, 150, "#a77be3")):
         p.append(path(f"M{x},{y + 34} q-8,40 6,80", "none", sw=2))

@@ -1,0 +1,68 @@
+#include "app/frame_bench.hpp"
+
+#include <chrono>
+#include <ctime>
+#include <iomanip>
+
+#include "app/launch_clock.hpp"
+
+namespace quenbalo {
+
+void print_figures(const FrameFigures& f, std::ostream& out) {
+    out << std::fixed << std::setprecision(1);
+    if (f.first_present_ms) out << "first_present_ms=" << *f.first_present_ms << '\n';
+    if (f.presented > 0) out << "cpu_us_per_frame=" << f.cpu_us / f.presented << '\n';
+    if (f.presented_loaded > 0) {
+        const double n = f.presented_loaded;
+        out << "cpu_us_per_frame_loaded=" << f.cpu_us_loaded / n << '\n'
+            << "sprites_per_frame=" << static_cast<double>(f.sprites) / n << '\n'
+            << "blended_area_per_frame=" << f.blended / n << '\n';
+    }
+    out << "art_scale=" << f.art_scale << '\n';
+    if (f.presented_loaded > 0)
+        out << "painted_sprites_per_frame=" << static_cast<double>(f.painted) / f.presented_loaded
+            << '\n';
+}
+
+int run_frame_bench(WindowLoop& loop, int frames, std::ostream& out) {
+    using SteadyClock = std::chrono::steady_clock;
+    FrameFigures f;
+    // From when everything is loaded: the cost of a frame of play alone.
+    std::optional<std::clock_t> cpu_loaded;
+    auto& canvas = loop.canvas();
+    while (f.presented < frames) {
+        if (!loop.poll()) break;
+        if (loop.paused()) {
+            WindowLoop::wait_in_background();
+            continue;
+        }
+        if (const auto code = loop.take_loaded()) return *code;
+        if (const auto code = loop.step()) {
+            if (*code != 0) return *code;
+            break;
+        }
+        loop.present();  // every frame, to measure the cost of one
+        if (!f.first_present_ms)
+            f.first_present_ms =
+                std::chrono::duration<double, std::milli>(SteadyClock::now() - launch_time())
+                    .count();
+        ++f.presented;
+        if (cpu_loaded) {
+            ++f.presented_loaded;
+            f.sprites += canvas.sprite_count();
+            f.painted += canvas.painted_sprites();
+            f.blended += canvas.blended_area();
+        } else if (loop.loading().all_in()) {
+            cpu_loaded = std::clock();
+        }
+    }
+    const std::clock_t cpu_end = std::clock();
+    f.cpu_us = static_cast<double>(cpu_end) * 1e6 / CLOCKS_PER_SEC;
+    if (cpu_loaded)
+        f.cpu_us_loaded = static_cast<double>(cpu_end - *cpu_loaded) * 1e6 / CLOCKS_PER_SEC;
+    f.art_scale = loop.loading().pictures().scale();
+    print_figures(f, out);
+    return 0;
+}
+
+}  // namespace quenbalo

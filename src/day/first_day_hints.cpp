@@ -1,0 +1,160 @@
+#include "day/first_day_hints.hpp"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "shell/extra_keys.hpp"
+#include "shell/waitress_trip.hpp"
+
+namespace quenbalo::game {
+namespace {
+
+// The (i + 1)-th prime is item i's code; the drink is item 0.
+constexpr std::array<int, kMenuItems> kCodes{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
+constexpr int kDrink = 0;
+constexpr int kHintDepth = -60;      // over the day's pictures, under its panels
+constexpr double kHighTarget = 120;  // above this the hand points up from below
+constexpr double kFadeStep = 0.12;
+constexpr double kGaugeDx = 5, kGaugeDy = 2;  // the gauge, from the machine's point
+
+int item_of(int code) {
+    const auto it = std::find(kCodes.begin(), kCodes.end(), code);
+    return it == kCodes.end() ? -1 : static_cast<int>(it - kCodes.begin());
+}
+
+bool shown(const World& world, const std::string& kind) {
+    const Entity* e = world.first(kind);
+    return e != nullptr && e->visible && e->alpha > 0;
+}
+
+// The first seat whose order is on show.
+std::optional<int> waiting_seat(const World& world, const GameState& g) {
+    for (int s = 0; s < kTables; ++s) {
+        const auto n = static_cast<std::size_t>(s);
+        if (g.pe[n][0] != kNoOrder && shown(world, "bocadillo" + std::to_string(s)) &&
+            !world.exists("dinero" + std::to_string(s)))
+            return s;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Hint> next_hint(const World& world, const GameState& g, bool order_read) {
+    if (input_locked(world) || g.isPaused) return std::nullopt;
+    for (int s = 0; s < kTables; ++s)
+        if (const std::string note = "dinero" + std::to_string(s); shown(world, note))
+            return Hint{HintWord::Collect, note};
+    const auto seat = waiting_seat(world, g);
+    if (!seat) return std::nullopt;
+    if (!order_read) return Hint{HintWord::Order, "bocadillo" + std::to_string(*seat)};
+
+    // What the order still lacks once the tray's items are taken off it.
+    std::vector<int> lacking;
+    for (const int code : g.pe[static_cast<std::size_t>(*seat)])
+        lacking.push_back(item_of(code));
+    bool tray_full = true, stray = false;
+    for (const int code : g.servido) {
+        if (code == kEmptySlot) {
+            tray_full = false;
+            continue;
+        }
+        const auto it = std::find(lacking.begin(), lacking.end(), item_of(code));
+        if (it == lacking.end()) {
+            stray = true;  // not for this order: no hint of ours fits
+        } else {
+            lacking.erase(it);
+        }
+    }
+    if (stray) return std::nullopt;
+    if (lacking.empty()) return Hint{HintWord::Serve, "cliente" + std::to_string(*seat)};
+    if (tray_full) return std::nullopt;
+    for (const int item : lacking) {
+        if (item <= kDrink) continue;
+        if (g.total_comida[static_cast<std::size_t>(item)] == 0)
+            return Hint{HintWord::Restock, "telefono"};
+        return Hint{HintWord::Dish, "comida" + std::to_string(item)};
+    }
+    if (shown(world, "comida0")) return Hint{HintWord::Grab, "comida0"};
+    const Entity* machine = world.first("maquina_bebidas");
+    if (machine != nullptr && machine->alarm_value(1) > 0)
+        return Hint{HintWord::Brewing, "maquina_bebidas"};
+    return Hint{HintWord::Brew, "maquina_bebidas"};
+}
+
+bool FirstDayHints::wanted(World& world, const GameState& g) {
+    if (g.nivel != 1) return false;
+    SaveSession file = world.save().open(g.kuki);
+    return file.read(kExtraSection, kExtraDayCompleted, 0) == 0 &&
+           file.read(kExtraSection, kExtraHintsOff, 0) == 0;
+}
+
+void FirstDayHints::create() {
+    depth = kHintDepth;
+    if (!wanted(world(), gs())) world().destroy(handle());
+    taps_ = world().taps_dispatched();
+}
+
+void FirstDayHints::step() {
+    ++bob_;
+    // A hint's step is done the moment she is sent off to do it.
+    const Entity* target = world().get(gs().ultimo_objeto);
+    const bool walking = target != nullptr && target->alarm_value(0) > 0;
+    const bool tapped = world().taps_dispatched() != taps_;
+    taps_ = world().taps_dispatched();
+
+    auto hint = next_hint(world(), gs(), order_look_ >= kOrderLook);
+    if (hint && hint->word == HintWord::Order) {
+        order_look_ = tapped ? kOrderLook : order_look_ + 1;
+        if (tapped) hint.reset();
+    }
+    if (walking && hint && hint->word != HintWord::Brewing) hint.reset();
+    if (hint != shown_) {
+        // Out with the old one first, then in with the new.
+        fade_ = std::max(0.0, fade_ - kFadeStep);
+        if (fade_ > 0 && shown_) return;
+        shown_ = hint;
+        if (!shown_) return;
+    } else if (shown_) {
+        fade_ = std::min(1.0, fade_ + kFadeStep);
+    }
+    if (!shown_) return;
+    const Entity* at = world().first(shown_->target);
+    if (at == nullptr) return;
+    const auto box = at->bbox();
+    const double left = box ? box->left : at->x, right = box ? box->right : at->x;
+    const double top = box ? box->top : at->y, bottom = box ? box->bottom : at->y;
+    from_below_ = top < kHighTarget;
+    at_x_ = (left + right) / 2;
+    at_y_ = from_below_ ? bottom : top;
+    if (shown_->target == "maquina_bebidas") {  // at its brew gauge
+        at_x_ = at->x + kGaugeDx;
+        at_y_ = at->y + kGaugeDy;
+    }
+}
+
+void FirstDayHints::draw(Canvas& canvas) {
+    if (!shown_ || fade_ <= 0) return;
+    const SpriteTable& sprites = world().sprites();
+    const double bob = 6 * std::sin(bob_ * 0.12);
+    const double dir = from_below_ ? 1 : -1;  // away from the target
+    SpriteDraw hand;
+    hand.sprite = sprites.find("hint_hand");
+    hand.x = at_x_;
+    hand.y = at_y_ + dir * (4 + bob);
+    hand.angle = from_below_ ? 180 : 0;
+    hand.alpha = fade_;
+    if (shown_->word != HintWord::Brewing) canvas.sprite(hand);
+    SpriteDraw words;
+    words.sprite = sprites.find("hint_words");
+    words.frame = static_cast<int>(shown_->word);
+    // Kept whole on screen, beside the hand's far end.
+    words.x = std::clamp(at_x_, 124.0, 730.0);
+    words.y = std::clamp(at_y_ + dir * 110, 26.0, 420.0);
+    words.alpha = fade_;
+    canvas.sprite(words);
+}
+
+}  // namespace quenbalo::game

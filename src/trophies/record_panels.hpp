@@ -1,0 +1,30 @@
+#pragma once
+
+#include "trophies/menu_panel.hpp"
+
+namespace quenbalo::game {
+
+// `cartel_trofeos`, from the menu's trophy button: the twelve trophies, earned
+// and locked, and how many of them are earned.
+class TrophyPanel final : public MenuPanel {
+  public:
+    TrophyPanel() : MenuPanel("cartel_trofeos") {}
+
+  private:
+    void draw_content(Canvas& canvas) override;
+};
+
+// `cartel_records`, from the podium button: the best score of every day played,
+// the best run with its date, the most served in one day and the runs finished.
+class BestRunsPanel final : public MenuPanel {
+  public:
+    BestRunsPanel() : MenuPanel("cartel_records") {}
+
+  private:
+    void draw_content(Canvas& canvas) override;
+};
+
+// "2026-12-25" from 20261225; empty when there is no date.
+std::string date_text(int yyyymmdd);
+
+}  // namespace quenbalo::game

@@ -1,0 +1,124 @@
+// What a day's end and a run's end show and keep beyond the rules.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "counter/brew_gauge.hpp"
+#include "day/day_summary.hpp"
+#include "support/game_run.hpp"
+#include "support/temp_dir.hpp"
+
+namespace quenbalo::test {
+namespace {
+
+TEST(DaySummaryTest, StarsComeAtTheGoalAndAtOneAndAHalfAndTwiceIt) {
+    struct Case {
+        int score, goal, stars;
+    };
+    for (const Case c :
+         {Case{999, 1000, 0}, Case{1000, 1000, 1}, Case{1499, 1000, 1}, Case{1500, 1000, 2},
+          Case{1999, 1000, 2}, Case{2000, 1000, 3}, Case{1501, 1001, 1}, Case{-15, 1000, 0},
+          Case{2'000'000'000, 1'000'000'000, 3}})
+        EXPECT_EQ(game::day_stars(c.score, c.goal), c.stars) << c.score << " of " << c.goal;
+}
+
+TEST(DaySummaryTest, TheBrewGaugeFillsWithTheMachinesTicksAndIsFullOnlyWhenTheDrinkWaits) {
+    using game::BrewGauge;
+    EXPECT_EQ(BrewGauge::level(0, false), 0);
+    EXPECT_EQ(BrewGauge::level(85, false), BrewGauge::kLevels / 2);
+    EXPECT_EQ(BrewGauge::level(169, false), BrewGauge::kLevels - 1);
+    EXPECT_EQ(BrewGauge::level(0, true), BrewGauge::kLevels);
+}
+
+std::map<std::string, int> extra_saves(const GameRun& run) {
+    std::map<std::string, int> last;
+    for (const auto& e : run.of("extra_save"))
+        last[e["key"].get<std::string>()] = e["value"].get<int>();
+    return last;
+}
+
+// A won first day ends the hints; a won last day keeps the run's total and its
+// replayed days for the final screen and starts the count of replays again.
+TEST(DaySummaryTest, TheDaysEndsAreKeptInTheExtraSection) {
+    {
+        TempDir dir;
+        const GameRun run = run_game(dir.path(), {"--autoplay", "--steps", "7900"});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const auto kept = extra_saves(run);
+        ASSERT_TRUE(kept.contains("day_completed_once"));
+        EXPECT_EQ(kept.at("day_completed_once"), 1);
+    }
+    {
+        TempDir dir;
+        std::ofstream(dir.path() / "quenbalo.ini")
+            << "[data]\nvc=5\nhscore=30000\nmusica=1\nnivel=20\n[extra]\ndays_replayed=4\n";
+        const GameRun run = run_game(dir.path(), {"--autoplay", "--steps", "8000"});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const auto kept = extra_saves(run);
+        ASSERT_TRUE(kept.contains("won_run_total")) << run.err;
+        EXPECT_GT(kept.at("won_run_total"), 30000);
+        EXPECT_EQ(kept.at("won_run_days_replayed"), 4);
+        EXPECT_EQ(kept.at("days_replayed"), 0);
+    }
+}
+
+// Hints only on day 1 of a save that has never completed a day, and not once
+// switched off; with them, a hint entity is there from the day's start.
+TEST(DaySummaryTest, HintsBelongToTheFirstDayOfANewPlayer) {
+    struct Case {
+        const char* name;
+        const char* save;
+        bool hints;
+    };
+    const Case cases[] = {
+        {"fresh save", "", true},
+        {"a day completed once", "[data]\nvc=1\nnivel=1\n[extra]\nday_completed_once=1\n", false},
+        {"switched off", "[data]\nvc=1\nnivel=1\n[extra]\nhints_off=1\n", false},
+        {"day 2", "[data]\nvc=1\nnivel=2\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (*c.save != '\0') std::ofstream(dir.path() / "quenbalo.ini") << c.save;
+        const GameRun run =
+            run_game(dir.path(), {"--autoplay", "--steps", "700", "--dump-at", "650"});
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const auto* state = run.state_at(650);
+        ASSERT_NE(state, nullptr);
+        bool found = false;
+        for (const auto& e : (*state)["entities"])
+            found = found || e["kind"] == "hints_first_day";
+        EXPECT_EQ(found, c.hints);
+    }
+}
+
+// The switch under the first day's pause card: a tap on it turns the hints off (and
+// the day goes on, as any tap on the pause screen does); elsewhere it changes nothing.
+TEST(DaySummaryTest, ThePauseScreensSwitchTurnsTheHintsOff) {
+    struct Case {
+        const char* name;
+        const char* tap;
+        bool off;
+    };
+    for (const Case c : {Case{"on the switch", "428", true}, Case{"beside it", "300", false}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string script =
+            "400 tap btn_play\n900 tap btn_pausa\n950 tap 427 " + std::string(c.tap) + "\n";
+        const GameRun run = run_game(dir.path(), {"--steps", "1000", "--dump-at", "990"}, script);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const auto* state = run.state_at(990);
+        ASSERT_NE(state, nullptr);
+        EXPECT_FALSE((*state)["gamestate"]["isPaused"].get<bool>());
+        bool hints = false;
+        for (const auto& e : (*state)["entities"])
+            hints = hints || e["kind"] == "hints_first_day";
+        EXPECT_EQ(hints, !c.off);
+        using Kept = std::map<std::string, int>;
+        const Kept expected = c.off ? Kept{{"hints_off", 1}} : Kept{};
+        EXPECT_EQ(extra_saves(run), expected);
+    }
+}
+
+}  // namespace
+}  // namespace quenbalo::test

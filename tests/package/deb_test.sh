@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The .deb as a player's machine unpacks it: made from this build with CPack,
+# unpacked into a temporary root (dpkg -x), its launcher entry and metadata
+# validated, and the installed binary run headless from there, moved away, so
+# it can only find its assets from its own folder; then the same install with
+# an index file gone fails in one line.
+# usage: tests/package/deb_test.sh BUILD_DIR
+set -euo pipefail
+build="$(realpath "$1")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "deb test: FAIL: $*"
+    exit 1
+}
+
+for tool in cpack dpkg-shlibdeps desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/deps installs it"
+done
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log"; fail "cpack could not make the package"; }
+deb="$(echo "$work"/out/quenbalo_*.deb)"
+version="$("$build/quenbalo" --version)"
+version="${version#quenbalo }"
+expected="quenbalo_${version}_$(dpkg --print-architecture).deb"
+[ "$(basename "$deb")" = "$expected" ] || fail "the package is $(basename "$deb"), not $expected"
+depends="$(dpkg-deb -f "$deb" Depends)"
+grep -q 'libsdl2-2.0-0' <<<"$depends" || fail "its dependencies miss SDL2: $depends"
+
+dpkg -x "$deb" "$work/root"
+usr="$work/root/usr"
+id=example.quenbalo.Quenbalo
+desktop-file-validate "$usr/share/applications/$id.desktop" || fail "the desktop entry"
+appstreamcli validate --no-net "$usr/share/metainfo/$id.metainfo.xml" >"$work/as.log" 2>&1 ||
+    { cat "$work/as.log"; fail "the metadata"; }
+grep -q "<release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the metadata's release is not $version"
+for size in 16 32 48 64 128 256; do
+    [ -s "$usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no ${size}px icon"
+done
+
+mv "$usr" "$work/moved"
+run() { env -u QUENBALO_ASSETS "$work/moved/bin/quenbalo" --headless --save-dir "$work/save" "$@"; }
+run --steps 300 --seed 1 --trace "$work/trace.jsonl" || fail "the installed game exited $?"
+grep -q '"name":"room_menu"' "$work/trace.jsonl" || fail "the installed game never reached the menu"
+[ -s "$work/save/quenbalo.ini" ] || fail "the installed game kept no save file"
+
+rm "$work/moved/share/quenbalo/rooms.json"
+status=0
+out="$(run --steps 5 2>&1)" || status=$?
+if [ "$status" -ne 1 ] || [ "$(wc -l <<<"$out")" -ne 1 ] || ! grep -q '^quenbalo: .*rooms.json' <<<"$out"; then
+    fail "without rooms.json: exit $status and: $out"
+fi
+echo "deb test: $expected unpacks, validates and plays from its own folder"

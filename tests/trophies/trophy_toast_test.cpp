@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "shell/rooms.hpp"
+#include "support/game_world.hpp"
+#include "trophies/trophy_toast.hpp"
+
+namespace quenbalo::test {
+namespace {
+
+using game::TrophyToast;
+
+// Two trophies earned together: one ribbon at a time, over every room change,
+// never in the way of a tap, gone once both have had their turn.
+TEST(TrophyToastTest, ToastsQueueOutliveRoomsAndTakeNoTaps) {
+    GameWorld g{game::room_menu};
+    game::show_trophy_toast(*g.world, 3);
+    game::show_trophy_toast(*g.world, 5);
+    const auto toasts = g.world->all("aviso_trofeo");
+    ASSERT_EQ(toasts.size(), 2u);
+    const auto* first = dynamic_cast<const TrophyToast*>(toasts[0]);
+    const auto* second = dynamic_cast<const TrophyToast*>(toasts[1]);
+    EXPECT_EQ(second->start_at_ - first->start_at_, TrophyToast::kTurnSteps);
+    g.world->goto_room(game::room_game);
+    g.run(1 + TrophyToast::kSlideSteps + 1);
+    ASSERT_EQ(g.world->all("aviso_trofeo").size(), 2u) << "they live across rooms";
+    EXPECT_EQ(first->y, 31);
+    EXPECT_LT(second->y, 0) << "the second waits, out of sight";
+    for (const Entity* t : g.world->all("aviso_trofeo"))
+        EXPECT_FALSE(t->bbox().has_value()) << "no shape, so no tap lands on it";
+    g.run(2 * TrophyToast::kTurnSteps);
+    EXPECT_FALSE(g.world->exists("aviso_trofeo"));
+}
+
+}  // namespace
+}  // namespace quenbalo::test

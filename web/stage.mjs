@@ -1,0 +1,178 @@
+// The page's assets, made for a phone from the game's own (scripts/web runs it):
+//   node web/stage.mjs assets ASSETS_DIR PACKAGE_DIR PAGE_DIR CACHE_DIR
+//     Pictures become lossless WebP (the browser decodes them), sounds mono at
+//     22 kHz (a phone's speaker). The tables and the first frame's sheets go to
+//     PACKAGE_DIR, packed into the page's data file; every other file goes to
+//     PAGE_DIR/assets/, fetched behind the boot screen (web/pre.js).
+//   node web/stage.mjs seal PAGE_DIR
+//     Names the build by its content: every address the page asks for carries
+//     it, and the service worker's cache is named after it.
+import {execFile} from 'node:child_process';
+import crypto from 'node:crypto';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {promisify} from 'node:util';
+import {fileURLToPath} from 'node:url';
+
+const run = promisify(execFile);
+const here = path.dirname(fileURLToPath(import.meta.url));
+const TUNE_SECONDS = 8;  // longer sounds are tunes: mono at a lower quality
+
+// Every sheet file the sprite table names, with whether it is first or on request.
+export function sheetsOf(table) {
+  const sheets = new Map();
+  for (const s of table.sheets || []) sheets.set(s.file, {first: !!s.first, onRequest: !!s.on_request});
+  for (const s of Object.values(table.sprites || {}))
+    if (!sheets.has(s.sheet)) sheets.set(s.sheet, {first: false, onRequest: false});
+  return sheets;
+}
+
+// The file of a sheet at a scale, as the game names it.
+export function atScale(file, scale, scales) {
+  if (!scales || scales.length === 0) return file;
+  const slash = file.lastIndexOf('/');
+  return `${file.slice(0, slash + 1)}${scale}x/${file.slice(slash + 1)}`;
+}
+
+const webpName = (file) => file.replace(/\.png$/, '.webp');
+
+// Converts with a cache keyed by the source's content and the command, so a
+// second build redoes only what changed.
+async function convert(cacheDir, source, target, tool, args) {
+  const key = crypto.createHash('sha256').update(fs.readFileSync(source))
+    .update(JSON.stringify([tool, args])).digest('hex').slice(0, 24);
+  const cached = path.join(cacheDir, key + path.extname(target));
+  if (!fs.existsSync(cached)) {
+    const temp = `${cached}.${process.pid}.tmp${path.extname(target)}`;
+    await tool(source, temp, args);
+    fs.renameSync(temp, cached);
+  }
+  fs.mkdirSync(path.dirname(target), {recursive: true});
+  fs.copyFileSync(cached, target);
+}
+
+const cwebp = (src, out, args) => run('cwebp', ['-quiet', ...args, src, '-o', out]);
+async function phoneSound(src, out, args) {
+  const wav = `${out}.wav`;
+  try {
+    await run('sox', [src, '-r', '22050', '-c', '1', wav]);
+    await run('oggenc', ['-Q', ...args, wav, '-o', out]);
+  } finally {
+    fs.rmSync(wav, {force: true});
+  }
+}
+
+async function limited(jobs, width) {
+  const queue = jobs.slice();
+  await Promise.all(Array.from({length: width}, async () => {
+    while (queue.length) await queue.shift()();
+  }));
+}
+
+async function stageAssets(assetsDir, packageDir, pageDir, cacheDir) {
+  fs.rmSync(packageDir, {recursive: true, force: true});
+  fs.rmSync(path.join(pageDir, 'assets'), {recursive: true, force: true});
+  fs.mkdirSync(packageDir, {recursive: true});
+  fs.mkdirSync(cacheDir, {recursive: true});
+  const rest = path.join(pageDir, 'assets');
+  const jobs = [];
+
+  const sprites = JSON.parse(fs.readFileSync(path.join(assetsDir, 'sprites.json'), 'utf8'));
+  const scales = sprites.scales || [];
+  const sheets = sheetsOf(sprites);
+  for (const [file, {first}] of sheets) {
+    for (const scale of scales.length ? scales : [null]) {
+      const name = scale === null ? file : atScale(file, scale, scales);
+      const source = path.join(assetsDir, name);
+      if (!fs.existsSync(source)) continue;  // the game names what is missing itself
+      const inPackage = first && (scale === null || scale === scales[0]);
+      const target = path.join(inPackage ? packageDir : rest, webpName(name));
+      const args = /\.png$/.test(name) ? ['-lossless', '-z', '9'] : null;
+      jobs.push(() => (args ? convert(cacheDir, source, target, cwebp, args)
+                            : fs.promises.cp(source, target)));
+    }
+  }
+  for (const s of sheets.keys()) {
+    const renamed = webpName(s);
+    if (renamed === s) continue;
+    for (const sheet of sprites.sheets || []) if (sheet.file === s) sheet.file = renamed;
+    for (const sprite of Object.values(sprites.sprites || {})) if (sprite.sheet === s) sprite.sheet = renamed;
+  }
+  fs.writeFileSync(path.join(packageDir, 'sprites.json'), JSON.stringify(sprites));
+
+  const sounds = JSON.parse(fs.readFileSync(path.join(assetsDir, 'sounds.json'), 'utf8'));
+  for (const sound of Object.values(sounds.sounds || {})) {
+    const source = path.join(assetsDir, sound.file);
+    if (!fs.existsSync(source)) continue;
+    const tune = (sound.length_ms || 0) > TUNE_SECONDS * 1000;
+    jobs.push(() => convert(cacheDir, source, path.join(rest, sound.file), phoneSound,
+                            ['-q', tune ? '1' : '3']));
+  }
+  fs.copyFileSync(path.join(assetsDir, 'sounds.json'), path.join(packageDir, 'sounds.json'));
+  for (const name of fs.readdirSync(assetsDir))
+    if (name.endsWith('.json') && !fs.existsSync(path.join(packageDir, name)))
+      fs.copyFileSync(path.join(assetsDir, name), path.join(packageDir, name));
+  await limited(jobs, Math.max(1, Math.min(6, os.availableParallelism?.() ?? 4)));
+}
+
+function listFiles(dir, base = dir) {
+  return fs.readdirSync(dir, {withFileTypes: true}).flatMap((e) => {
+    const full = path.join(dir, e.name);
+    return e.isDirectory() ? listFiles(full, base) : [path.relative(base, full)];
+  }).sort();
+}
+
+// What a first visit needs, cached by the service worker on install: the page,
+// its code and data, the icon it shows, and the assets at the smallest scale
+// (not those on request).
+function neededFiles(pageDir, files) {
+  const sprites = JSON.parse(fs.readFileSync(path.join(here, '..', 'assets', 'sprites.json'), 'utf8'));
+  const scales = sprites.scales || [];
+  const later = new Set();
+  for (const [file, {onRequest}] of sheetsOf(sprites))
+    for (const scale of scales.length ? scales : [null]) {
+      const name = `assets/${webpName(scale === null ? file : atScale(file, scale, scales))}`;
+      if (onRequest || (scale !== null && scale !== scales[0])) later.add(name);
+    }
+  // Of the icons, those the page shows; the larger ones are the installer's, fetched by it.
+  const page = fs.readFileSync(path.join(pageDir, 'index.html'), 'utf8');
+  const shown = (f) => !f.startsWith('icons/') || page.includes(`"${f}"`);
+  return files.filter((f) => f !== 'sw.js' && !later.has(f) && shown(f));
+}
+
+function seal(pageDir) {
+  const files = listFiles(pageDir).filter((f) => f !== 'sw.js');
+  const hash = crypto.createHash('sha256');
+  for (const f of files) {
+    if (f === 'index.html') continue;  // it gets the name written into it
+    hash.update(f).update('\0').update(fs.readFileSync(path.join(pageDir, f)));
+  }
+  hash.update(fs.readFileSync(path.join(here, 'page', 'index.html')));
+  hash.update(fs.readFileSync(path.join(here, 'sw.js')));
+  const build = hash.digest('hex').slice(0, 16);
+  const index = path.join(pageDir, 'index.html');
+  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replaceAll('@BUILD@', build));
+  const sw = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
+    .replace('@BUILD@', build)
+    .replace('[/* @FILES@ */]', JSON.stringify(neededFiles(pageDir, files), null, 1));
+  fs.writeFileSync(path.join(pageDir, 'sw.js'), sw);
+  return build;
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [what, ...args] = process.argv.slice(2);
+  try {
+    if (what === 'assets' && args.length === 4) {
+      await stageAssets(...args);
+    } else if (what === 'seal' && args.length === 1) {
+      console.log(`build ${seal(args[0])}`);
+    } else {
+      console.error('usage: stage.mjs assets ASSETS PACKAGE PAGE CACHE | seal PAGE');
+      process.exit(2);
+    }
+  } catch (e) {
+    console.error(`stage: ${e.stderr || e.message}`.trim());
+    process.exit(1);
+  }
+}
