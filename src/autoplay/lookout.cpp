@@ -78,8 +78,16 @@ const PlayView& Lookout::look(const World& world, const AdService& ads) {
     const game::GameState* g = world.has_state() ? &world.state<game::GameState>() : nullptr;
     const std::int64_t trip_id = g != nullptr ? world.id_of(g->ultimo_objeto) : 0;
     std::optional<std::size_t> trip;
+    std::size_t at = 0;
     world.each([&](const Entity& e) {
-        const Sight& s = sight_of(e.kind());
+        const std::string* kind = &e.kind();
+        if (at == last_.size()) last_.emplace_back(nullptr, nullptr);
+        auto& [last_kind, last_sight] = last_[at++];
+        if (last_kind != kind) {
+            last_kind = kind;
+            last_sight = &sight_of(*kind);  // the map's entries stay where they are
+        }
+        const Sight& s = *last_sight;
         PlayView::Thing& t = things.emplace_back();
         t.kind = e.kind();
         t.visible = e.visible;

@@ -12,7 +12,8 @@ namespace quenbalo {
 
 // The game side of the self-playing player's eyes: fills one PlayView from the
 // world, reading only. The view is kept and filled again on each look, so a
-// look costs no allocation once the first few are done.
+// look costs no allocation once the first few are done. One Lookout looks at
+// one world all its life (it knows kinds by the world's own copy of their names).
 class Lookout {
   public:
     Lookout() = default;
@@ -34,6 +35,9 @@ class Lookout {
     PlayView view_;
     // By the world's one copy of each kind name, so a known kind costs no hashing of text.
     std::unordered_map<const std::string*, Sight> sights_;
+    // The last look's kinds and sights by position: most looks find the same
+    // kinds in the same order.
+    std::vector<std::pair<const std::string*, const Sight*>> last_;
     std::vector<std::pair<const PlayView::Thing**, std::size_t>> firsts_;
 };
 

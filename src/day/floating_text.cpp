@@ -39,6 +39,7 @@ double FloatingText::lift() const {
 }
 
 void FloatingText::draw_end(Canvas& canvas) {
+    if (!canvas.shows()) return;  // finding its place among the others is the costly part
     gs().fuente2.draw(canvas, x, y - lift(), floating_text(ppp), kWhite, std::max(0.0, alfa));
 }
 

@@ -170,8 +170,9 @@ bool Entity::contains(double px, double py) const {
 }
 
 void Entity::draw_self(Canvas& canvas) const {
+    if (!canvas.shows()) return;
     const SpriteInfo* info = sprite_info();
-    if (info == nullptr || !canvas.shows()) return;
+    if (info == nullptr) return;
     SpriteDraw d;
     d.sprite = sprite;
     const int n = info->frame_count();

@@ -169,7 +169,18 @@ class World {
         // to the end of that order, so it stays the first until it goes.
         Handle first;
     };
-    mutable std::unordered_map<std::string_view, KindCount> kind_counts_;
+    // Kinds are looked up by name many times a step: a few of the name's
+    // letters and its length tell the hundred or so kinds apart well enough.
+    struct KindHash {
+        std::size_t operator()(std::string_view k) const noexcept {
+            if (k.empty()) return 0;
+            const auto at = [&](std::size_t i) { return static_cast<unsigned char>(k[i]); };
+            const std::size_t n = k.size();
+            return n ^ (at(0) << 5) ^ (at(n / 2) << 11) ^ (at(n - 1) << 17) ^
+                   (n > 1 ? at(n - 2) << 23 : 0) ^ (n > 3 ? at(n / 4) << 2 : 0);
+        }
+    };
+    mutable std::unordered_map<std::string_view, KindCount, KindHash> kind_counts_;
     std::int64_t next_id_ = 100001;
     std::int64_t next_extra_id_ = 900000001;
     Handle make(std::string_view kind, double x, double y, std::int64_t& next_id);
