@@ -39,6 +39,7 @@ void Boot::create() {
     g.fuente2 = SpriteFont(world().sprites(), world().sprites().find("fuente2"), 32, -25);
     g.colores = kSparkleColours;
     set_alarm(1, kWaitSteps);
+    world().expect_room(room_menu);  // its art loads behind the boot screen
 }
 
 void Boot::alarm(int n) {
