@@ -36,6 +36,15 @@ Entity* World::resolve(Handle h) const {
 }
 
 Handle World::create(std::string_view kind, double x, double y) {
+    return make(kind, x, y, next_id_);
+}
+
+Handle World::create_extra(std::string_view kind, double x, double y) {
+    if (!extras()) return {};
+    return make(kind, x, y, next_extra_id_);
+}
+
+Handle World::make(std::string_view kind, double x, double y, std::int64_t& next_id) {
     std::unique_ptr<Entity> e = kinds_.make(kind);
     if (!e) {
         log().line("unknown entity kind: " + std::string(kind));
@@ -55,7 +64,7 @@ Handle World::create(std::string_view kind, double x, double y) {
     e->world_ = this;
     e->kind_ = intern(kind);
     e->handle_ = h;
-    e->id_ = next_id_++;
+    e->id_ = next_id++;
     e->x = x;
     e->y = y;
     slot.entity = std::move(e);
@@ -258,6 +267,7 @@ void World::dispatch(const QueuedTap& tap) {
         at = box ? Point{box->centre_x(), box->centre_y()} : Point{target->x, target->y};
     }
     pointer_ = at;
+    ++taps_dispatched_;
     // Who is under the point is settled before anyone answers: an earlier
     // handler that moves, shrinks or hides a later member does not take the tap
     // from it, and one moved or created under the point does not get it. A member

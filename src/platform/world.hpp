@@ -64,6 +64,10 @@ class World {
 
     // Entities. create() runs the create handler at once; kinds are registry names.
     Handle create(std::string_view kind, double x, double y);
+    // An entity of the features beyond the rules: nothing when they are off, and
+    // its id comes from a range of its own, so the ids the game's entities get
+    // (and the state that holds them) are the same with or without it.
+    Handle create_extra(std::string_view kind, double x, double y);
     template <class T = Entity>
     T* get(Handle h) const {
         return dynamic_cast<T*>(resolve(h));
@@ -120,7 +124,8 @@ class World {
     void queue_back() { back_queued_ = true; }
     void post_async(AsyncEvent event) { async_.push_back(std::move(event)); }
     bool back_pressed() const { return back_pressed_; }
-    Point pointer() const { return pointer_; }  // where the last tap landed
+    Point pointer() const { return pointer_; }                         // where the last tap landed
+    std::int64_t taps_dispatched() const { return taps_dispatched_; }  // so far, every tap
 
     void step(Canvas& canvas);
     nlohmann::ordered_json dump() const;
@@ -158,6 +163,8 @@ class World {
     std::deque<std::string> kind_names_;
     std::unordered_map<std::string_view, int> kind_counts_;
     std::int64_t next_id_ = 100001;
+    std::int64_t next_extra_id_ = 900000001;
+    Handle make(std::string_view kind, double x, double y, std::int64_t& next_id);
 
     int room_ = 0;
     std::optional<int> pending_room_;
@@ -181,6 +188,7 @@ class World {
     bool back_pressed_ = false;
     std::vector<AsyncEvent> async_;
     Point pointer_;
+    std::int64_t taps_dispatched_ = 0;
 };
 
 }  // namespace quenbalo

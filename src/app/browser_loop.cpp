@@ -1,0 +1,118 @@
+#include "app/browser_loop.hpp"
+
+#ifdef __EMSCRIPTEN__
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <emscripten/emscripten.h>
+
+#include "platform/sdl/browser_page.hpp"
+
+namespace quenbalo {
+namespace {
+
+using namespace quenbalo::sdl;
+
+class BrowserLoop {
+  public:
+    BrowserLoop(WindowLoop& loop, std::ostream& err) : loop_(loop), err_(err) {}
+
+    // A piece of loading left for after the first frame; `again` keeps it for
+    // the next frame too.
+    struct LoadStep {
+        bool again = false;
+        std::optional<std::string> error;
+        bool first_frame_ready = false;  // what the first frame draws is in
+    };
+    void load_later(std::function<LoadStep()> piece) { later_.push_back(std::move(piece)); }
+
+    void run() {
+        loop_.clock().reset(WindowLoop::now_ns());
+        emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserLoop*>(self)->frame(); },
+                                     this, 0, 1);
+    }
+
+  private:
+    // One display frame: the steps now due (most often one at 60 Hz), the
+    // picture, then one piece of what is still loading. Nothing runs before
+    // the first sheet is in; then, until all is in, only the boot room runs,
+    // which draws no more than that sheet. Any other room waits, in wall-clock
+    // time only.
+    void frame() {
+        Session& session = loop_.session();
+        auto& clock = loop_.clock();
+        std::optional<int> code;
+        if (!loop_.poll()) code = 0;
+        if (!code && loop_.paused()) return;
+        if (!code && !first_frame_ready_) {
+            code = load_piece();
+            if (!first_frame_ready_ && !code) return;
+            clock.reset(WindowLoop::now_ns());  // the first step is due now
+        } else if (!code && !later_.empty()) {
+            code = load_piece();
+        }
+        const bool held = !later_.empty() && session.world().room_number() != kBootRoom;
+        if (held) clock.reset(WindowLoop::now_ns());  // time spent waiting is not owed
+        const int due = code || held ? 0 : clock.due(WindowLoop::now_ns());
+        for (int i = 0; i < due && !code; ++i) {
+            code = loop_.step();
+            // A room past the boot room waits for the rest, even within a frame.
+            if (!later_.empty() && session.world().room_number() != kBootRoom) break;
+        }
+        if (!code && due > 0) {
+            loop_.present();
+            tell_page_frame({session.world().room_number(), session.world().now(),
+                             session.world().room_step(), loop_.taps()});
+        }
+        if (code) {
+            emscripten_cancel_main_loop();
+            session.trace().flush();
+            tell_page_ended(*code);
+        }
+    }
+
+    // Runs the next piece of loading; an exit code when it failed.
+    std::optional<int> load_piece() {
+        if (later_.empty()) return std::nullopt;
+        LoadStep piece = later_.front()();
+        first_frame_ready_ = first_frame_ready_ || piece.first_frame_ready;
+        if (piece.error) {
+            err_ << "quenbalo: " << *piece.error << '\n';
+            return 2;
+        }
+        if (!piece.again) later_.pop_front();
+        return std::nullopt;
+    }
+
+    static constexpr int kBootRoom = 0;
+    WindowLoop& loop_;
+    std::ostream& err_;
+    std::deque<std::function<LoadStep()>> later_;
+    bool first_frame_ready_ = false;
+};
+
+}  // namespace
+
+void run_in_browser(WindowLoop& loop, SheetLoading& pictures, const Assets& assets, SdlAudio* mixer,
+                    std::ostream& err) {
+    BrowserLoop browser(loop, err);
+    using LoadStep = BrowserLoop::LoadStep;
+    SDL_Renderer* renderer = loop.renderer();
+    browser.load_later([&pictures, &loop, renderer] {
+        if (page_still_decodes(pictures.next_file())) return LoadStep{true, std::nullopt, false};
+        auto error = pictures.poll(renderer);
+        loop.take_icon();
+        return LoadStep{!error && !pictures.done(), std::move(error), pictures.first_in()};
+    });
+    for (const auto& [name, sound] : assets.sounds.all()) {
+        browser.load_later([mixer, &sound = sound, &dir = assets.dir] {
+            return LoadStep{false, mixer ? mixer->load(sound, dir) : check_sound_file(sound, dir)};
+        });
+    }
+    browser.run();
+}
+
+}  // namespace quenbalo
+#endif

@@ -1,0 +1,127 @@
+#include "app/window_loop.hpp"
+
+#include <chrono>
+
+#include "platform/sdl/art_scale.hpp"
+#include "platform/sdl/window_input.hpp"
+
+namespace quenbalo {
+
+using namespace quenbalo::sdl;
+
+namespace {
+constexpr int kBackgroundWaitMs = 100;
+}
+
+std::int64_t WindowLoop::now_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+void WindowLoop::wait_in_background() {
+    SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+}
+
+void WindowLoop::take_icon() {
+    if (const SurfacePtr icon = loading_.pictures().take_kept_picture())
+        SDL_SetWindowIcon(window_.window(), icon.get());
+}
+
+bool WindowLoop::poll() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
+            event.type == SDL_RENDER_DEVICE_RESET)
+            canvas_.invalidate();  // the window may have lost what it showed
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            loading_.pictures().rescale(art_scale(sprites_, window_.window()));
+        const WindowInput input = read_event(event);
+        switch (input.type) {
+            case WindowInput::Type::Quit:
+                return false;
+            case WindowInput::Type::Tap:
+                session_.queue_tap(input.x, input.y);
+                ++taps_;
+                break;
+            case WindowInput::Type::Back:
+                session_.queue_back();
+                break;
+            case WindowInput::Type::ToggleFullscreen:
+                window_.toggle_fullscreen();
+                break;
+            case WindowInput::Type::Screenshot:
+                session_.world().log().line(
+                    shots_.on_request(window_.renderer(), canvas_, loading_.pictures().scale()));
+                break;
+            case WindowInput::Type::Background:
+                if (lifecycle_.to_background() == Lifecycle::Change::Paused && mixer_)
+                    mixer_->pause();
+                break;
+            case WindowInput::Type::Foreground:
+                if (lifecycle_.to_foreground() == Lifecycle::Change::Resumed) resume();
+                break;
+            case WindowInput::Type::None:
+                break;
+        }
+    }
+    return true;
+}
+
+void WindowLoop::resume() {
+    if (mixer_) mixer_->resume();
+    session_.world().post_async(resume_message());
+    clock_.reset(now_ns());  // time away is not owed
+}
+
+std::optional<int> WindowLoop::step() {
+    if (session_.finished()) return 0;
+    if (auto error = session_.feed_script()) {
+        session_.trace().flush();
+        err_ << "quenbalo: " << *error << '\n';
+        return 2;
+    }
+    const std::int64_t step = session_.world().now();
+    const int room = session_.world().room_number();
+    loading_.stepping(room);  // before any wait: what the room no longer needs goes first
+    if (!loading_.ready_for(room)) {
+        if (auto error = loading_.wait_for(room, window_.renderer())) return fail(*error);
+        canvas_.invalidate();
+        take_icon();
+        clock_.reset(now_ns());  // the wait is not owed as steps
+    }
+    canvas_.begin_step();
+    session_.step(canvas_);
+    if (const auto& error = session_.input_error()) {
+        session_.trace().flush();
+        err_ << "quenbalo: " << *error << '\n';
+        return 2;
+    }
+    if (auto error =
+            shots_.after_step(step, window_.renderer(), canvas_, loading_.pictures().scale()))
+        return fail(*error);
+    return std::nullopt;
+}
+
+int WindowLoop::fail(const std::string& error) {
+    session_.trace().flush();
+    err_ << "quenbalo: " << error << '\n';
+    return 2;
+}
+
+std::optional<int> WindowLoop::take_loaded() {
+    bool arrived = false;
+    if (auto error = loading_.poll(window_.renderer(), arrived)) return fail(*error);
+    if (arrived) {
+        canvas_.invalidate();
+        take_icon();
+    }
+    return std::nullopt;
+}
+
+void WindowLoop::present() {
+    canvas_.paint_window(window_.renderer(), window_.pixels_per_unit());
+    SDL_RenderPresent(window_.renderer());
+}
+
+}  // namespace quenbalo

@@ -1,0 +1,46 @@
+#include "platform/sdl/screenshot_requests.hpp"
+
+#include <cstdlib>
+#include <ctime>
+#include <system_error>
+
+namespace quenbalo::sdl {
+namespace {
+
+std::optional<std::string> save(const std::filesystem::path& file, SDL_Renderer* renderer,
+                                SdlCanvas& canvas, int art_ppu) {
+    canvas.invalidate();
+    return save_screenshot(
+        renderer, [&](float ppu) { canvas.paint(renderer, ppu); }, file, art_ppu);
+}
+
+}  // namespace
+
+Result<std::optional<ScreenshotRequest>> ScreenshotRequests::asked_by_environment() {
+    using Asked = Result<std::optional<ScreenshotRequest>>;
+    const char* env = std::getenv("QUENBALO_SCREENSHOT_AT");
+    if (env == nullptr || *env == '\0') return Asked(std::nullopt);
+    auto request = parse_screenshot_request(env);
+    if (!request) return Asked::failure(request.error());
+    return Asked(std::move(*request));
+}
+
+std::optional<std::string> ScreenshotRequests::after_step(std::int64_t step, SDL_Renderer* renderer,
+                                                          SdlCanvas& canvas, int art_ppu) const {
+    if (!at_step_ || at_step_->step != step) return std::nullopt;
+    return save(at_step_->file, renderer, canvas, art_ppu);
+}
+
+std::string ScreenshotRequests::on_request(SDL_Renderer* renderer, SdlCanvas& canvas,
+                                           int art_ppu) const {
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    std::error_code ec;
+    std::filesystem::create_directories(save_dir_, ec);
+    const std::filesystem::path file = save_dir_ / screenshot_name(local);
+    const auto error = save(file, renderer, canvas, art_ppu);
+    return error ? *error : "screenshot saved to " + file.string();
+}
+
+}  // namespace quenbalo::sdl
