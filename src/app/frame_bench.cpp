@@ -8,7 +8,27 @@
 
 #include "app/launch_clock.hpp"
 
+#if defined(__linux__)
+#include <unistd.h>
+
+#include <fstream>
+#endif
+
 namespace quenbalo {
+namespace {
+
+// Kilobytes resident now, beside the peak a whole-run measurement gives: what
+// the loading peak is above; 0 where the system does not say.
+long resident_kb() {
+#if defined(__linux__)
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    if (statm >> size >> resident) return resident * (sysconf(_SC_PAGESIZE) / 1024);
+#endif
+    return 0;
+}
+
+}  // namespace
 
 int run_frame_bench(WindowLoop& loop, int frames, std::ostream& out) {
     using SteadyClock = std::chrono::steady_clock;
@@ -62,7 +82,8 @@ int run_frame_bench(WindowLoop& loop, int frames, std::ostream& out) {
         << '\n'
         << "art_scale=" << loop.loading().pictures().scale() << '\n'
         << "painted_sprites_per_frame="
-        << (presented_loaded > 0 ? static_cast<double>(painted) / presented_loaded : 0.0) << '\n';
+        << (presented_loaded > 0 ? static_cast<double>(painted) / presented_loaded : 0.0) << '\n'
+        << "resident_kb_at_end=" << resident_kb() << '\n';
     return 0;
 }
 
