@@ -4,9 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include <SDL_image.h>
 
+#include "platform/sdl/png_bands.hpp"
 #include "platform/sdl/sdl_error.hpp"
 
 namespace quenbalo::sdl {
@@ -246,11 +248,41 @@ std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::siz
     TexturePtr texture = texture_of(renderer, d.picture.get());
     if (!texture) return "cannot make a texture of " + file.string() + ": " + sdl_error();
     d.picture.reset();  // the texture holds the pixels now
+    place(sheet, std::move(texture));
+    return std::nullopt;
+}
+
+void SheetLoading::place(std::size_t sheet, TexturePtr texture) {
     const bool opaque = sheets_.opaque_[sheet];
     SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     sheets_.textures_[sheet] = std::move(texture);
     ++arrivals_;
+}
+
+std::optional<std::string> SheetLoading::upload_in_bands(SDL_Renderer* renderer,
+                                                         std::size_t sheet) {
+    const std::filesystem::path file = file_of(sheet);
+    std::string error;
+    const auto png = PngBands::open(file, error);
+    if (!png) return error;
+    const int w = png->width(), h = png->height();
+    for (SpriteId id = 0; id < sprites_.size(); ++id)
+        if (auto bad = check_frames(id, sprites_.at(id), sheets_, sheet, w, h, file)) return bad;
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!texture) return "cannot make a texture of " + file.string() + ": " + sdl_error();
+    constexpr int kBand = 32;  // rows: a few hundred kilobytes at most
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(w) * 4 * kBand);
+    for (int y = 0; y < h; y += kBand) {
+        const int rows = std::min(kBand, h - y);
+        if (auto damaged = png->read(rows, band.data())) return damaged;
+        const SDL_Rect part{0, y, w, rows};
+        if (SDL_UpdateTexture(texture.get(), &part, band.data(), w * 4) != 0)
+            return "cannot make a texture of " + file.string() + ": " + sdl_error();
+    }
+    checked_[sheet] = true;
+    place(sheet, std::move(texture));
     return std::nullopt;
 }
 
@@ -264,6 +296,14 @@ std::optional<std::string> SheetLoading::load_now(SDL_Renderer* renderer, std::s
     if (in(sheet)) return std::nullopt;
     if (decoding_.valid() && decoding_sheet_ == sheet)
         return upload(renderer, sheet, decoding_.get());
+#if defined(QUENBALO_PNG_BANDS)
+    // Loaded while the game waits, mostly beside everything else the room holds:
+    // straight into its texture, so that the whole picture is never held twice.
+    const bool icon_here =
+        kept_id_ != kNoSprite && !kept_ && sheets_.sheet_of(kept_id_) == static_cast<int>(sheet);
+    if (!icon_here && takes_format(renderer, SDL_PIXELFORMAT_RGBA32))
+        return upload_in_bands(renderer, sheet);
+#endif
     return upload(renderer, sheet, decode(file_of(sheet)));
 }
 
@@ -381,6 +421,9 @@ std::optional<std::string> SheetLoading::poll(SDL_Renderer* renderer) {
 }
 
 std::optional<std::string> SheetLoading::wait_for(SDL_Renderer* renderer, int room) {
+    // A picture the rooms no longer want, still decoding: gone before the wanted ones come.
+    if (decoding_.valid() && !kept(decoding_sheet_))
+        if (auto error = upload(nullptr, decoding_sheet_, decoding_.get())) return error;
     for (const std::size_t i : by_size_)
         if (needed(i, room) && !in(i))
             if (auto error = load_now(renderer, i)) return error;

@@ -127,6 +127,8 @@ class SheetLoading {
     void start_next();
     std::optional<std::string> load_now(SDL_Renderer* renderer, std::size_t sheet);
     std::optional<std::string> upload(SDL_Renderer* renderer, std::size_t sheet, Decoded d);
+    std::optional<std::string> upload_in_bands(SDL_Renderer* renderer, std::size_t sheet);
+    void place(std::size_t sheet, TexturePtr texture);
     void release(std::size_t sheet);
     void keep_picture(std::size_t sheet, SDL_Surface* picture);
     void start_rescale_if_due();

@@ -307,6 +307,53 @@ TEST_F(SheetLoadingTest, ARoomHoldsOnlyItsOwnSheetsAndTheComingRoomsLoadBehindTh
     EXPECT_EQ(held(), "both ");
 }
 
+// A sheet the game waits for goes into its texture a band of rows at a time: the same pixels as
+// the whole picture decoded at once, and a damaged file named.
+TEST_F(SheetLoadingTest, ASheetLoadedWhileTheGameWaitsHasThePixelsOfTheFile) {
+    const SurfacePtr file_pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, 16, 80, 32, SDL_PIXELFORMAT_ABGR8888));
+    auto* p = static_cast<Uint32*>(file_pixels->pixels);
+    for (int i = 0; i < 16 * 80; ++i)  // every byte different from its neighbours, rows past a band
+        p[i] = SDL_MapRGBA(file_pixels->format, static_cast<Uint8>(i * 7), static_cast<Uint8>(i),
+                           static_cast<Uint8>(i / 3), static_cast<Uint8>(255 - i % 200));
+    ASSERT_EQ(IMG_SavePNG(file_pixels.get(), file("rest.png", 1).string().c_str()), 0);
+    auto table = SpriteTable::parse(R"({"pixels_per_unit": 1, "scales": [1, 2], "sheets": [
+        {"file": "sprites/rest.png", "size": [16, 80]}],
+        "sprites": {"rest": {"sheet": "sprites/rest.png", "size": [16, 80], "frames": [[0, 0]]}}})",
+                                    "bands");
+    ASSERT_TRUE(table) << table.error();
+    // Read back by copying the texture 1:1 over the whole target.
+    const auto pixels_of = [&](SDL_Texture* texture) {
+        std::vector<Uint32> out(16 * 80);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), 16 * 4);
+        return out;
+    };
+    test::SoftwareTarget big{16, 80};
+    renderer = big.renderer();
+    SheetLoading waited(*table, dir.path(), 1);
+    ASSERT_EQ(waited.wait_for(renderer, 1), std::nullopt);
+    SDL_Texture* banded = waited.sheets().texture_of(table->find("rest"));
+    ASSERT_NE(banded, nullptr);
+    SheetLoading behind(*table, dir.path(), 1);
+    behind.stepping(1);
+    while (!behind.done()) {
+        ASSERT_EQ(behind.poll(renderer), std::nullopt);
+        SDL_Delay(1);
+    }
+    SDL_Texture* whole = behind.sheets().texture_of(table->find("rest"));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(pixels_of(banded), pixels_of(whole));
+
+    std::ofstream(file("rest.png", 1), std::ios::binary | std::ios::trunc)
+        << std::string("\x89PNG\r\n\x1a\n", 8) << "not really";
+    SheetLoading damaged(*table, dir.path(), 1);
+    const auto error = damaged.wait_for(renderer, 1);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(file("rest.png", 1).string()), std::string::npos) << *error;
+}
+
 TEST_F(SheetLoadingTest, AFrameThatShowsWhatTheWindowShowsIsNotPaintedAgain) {
     SheetLoading pictures(sprites, dir.path(), 1);
     ASSERT_EQ(pictures.finish(renderer), std::nullopt);
