@@ -52,8 +52,6 @@ class BrowserLoop {
             clock.reset(WindowLoop::now_ns());  // the first step is due now
         } else if (!code && !later_.empty()) {
             code = load_piece();
-        } else if (!code) {
-            code = loop_.take_loaded();  // the next room's pictures, one a frame
         }
         const bool held = !later_.empty() && session.world().room_number() != kBootRoom;
         if (held) clock.reset(WindowLoop::now_ns());  // time spent waiting is not owed

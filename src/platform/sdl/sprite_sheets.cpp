@@ -136,6 +136,10 @@ SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::pa
     sheets_.pixels_per_unit_ = sprites.scales().empty() ? sprites.pixels_per_unit() : scale;
     sheets_.frame_factor_ = sheets_.pixels_per_unit_ / sprites.pixels_per_unit();
 
+#ifdef __EMSCRIPTEN__
+    // The page fetches its files in an order of its own: it holds every sheet, as it always has.
+    every_room_ = true;
+#endif
     any_first_ = std::any_of(list.begin(), list.end(), [](const SheetInfo& s) { return s.first; });
     for (const SheetInfo& sheet : list)
         // The first frame's sheets hold the boot screen alone, unless they say otherwise.
@@ -168,12 +172,14 @@ bool SheetLoading::shown_in(std::size_t sheet, int room) const {
     if (info.on_request && !with_on_request_) return false;
     // The boot room waits for nothing but the first frame's sheets.
     if (room == 0 && any_first_ && !info.first) return false;
+    if (every_room_ && room != 0 && !info.first) return true;
     const auto& rooms = rooms_[sheet];
     return rooms.empty() || std::find(rooms.begin(), rooms.end(), room) != rooms.end();
 }
 
 bool SheetLoading::needed(std::size_t sheet, int room) const {
-    return room >= 0 && !sprites_.sheets()[sheet].when_drawn && shown_in(sheet, room);
+    return room >= 0 && (every_room_ || !sprites_.sheets()[sheet].when_drawn) &&
+           shown_in(sheet, room);
 }
 
 bool SheetLoading::kept(std::size_t sheet) const {
@@ -187,7 +193,7 @@ bool SheetLoading::kept(std::size_t sheet) const {
 
 std::optional<std::size_t> SheetLoading::next_sheet() const {
     // What the current room waits for first, then what the coming one will.
-    for (const int room : {hidden_ ? -1 : room_, ahead_})
+    for (const int room : {hidden_ ? -1 : room_, every_room_ ? 1 : ahead_})
         for (const std::size_t i : by_size_)
             if ((needed(i, room) || also_[i]) && !in(i) &&
                 !(decoding_.valid() && decoding_sheet_ == i))

@@ -54,7 +54,8 @@ class SpriteSheets {
 // of sight under the cover, what only it shows is let go. The boot room (0)
 // needs only the first frame's sheets. A sheet holding one of a picture's
 // frames a room picks from loads when that frame is first drawn. The browser
-// build has no threads: there poll() decodes the next sheet itself, one a call.
+// build has no threads: there poll() decodes the next sheet itself, one a call,
+// and it holds every sheet as before (the page fetches them in its own order).
 class SheetLoading {
   public:
     // Sheets marked on request load only `with_on_request`.
@@ -139,6 +140,7 @@ class SheetLoading {
     int asked_scale_;  // the scale rescale() asked for last
     bool with_on_request_;
     bool any_first_ = false;
+    bool every_room_ = false;  // the rooms ignored: every sheet loads behind the boot screen
     SpriteSheets sheets_;
     std::vector<std::vector<int>> rooms_;  // by sheet; empty for every room
     std::vector<std::size_t> by_size_;     // every sheet, largest first
