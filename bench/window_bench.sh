@@ -134,3 +134,45 @@ row "peak memory (MB), ${g2_scale}x art" "$(mb "$g2_peak")" "$(mb "$f_peak")"
 row "CPU per frame in the diner (us)" "$g_cpu" "$f_cpu"
 row "CPU per second, menu at 60 fps (ms)" "$g_menu" "$f_menu"
 row "CPU per second, diner at 60 fps (ms)" "$g_diner" "$f_diner"
+
+# --- art scales: the game against the floor at 1x and at 2x art -------------
+# Peak memory (and what is resident once the frames are done: the loading peak
+# is the difference), first present (PAIRS short runs of each, game and floor
+# in turn) and CPU per frame once loaded, each scale picked by hand.
+declare -A a_peak a_end a_cpu a_first
+for s in 1 2; do
+    : >"$work/art_runs"
+    for _ in $(seq "$runs"); do
+        rm -rf "$work/save"
+        on_screen /usr/bin/time -v env "${diner[@]}" QUENBALO_ART_SCALE=$s "$game" \
+            --frames "$frames" --seed 1 --save-dir "$work/save" >"$work/out" 2>"$work/time"
+        echo "$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$work/time")" \
+            "$(value resident_kb_at_end "$work/out")" \
+            "$(value cpu_us_per_frame_loaded "$work/out")" >>"$work/art_runs"
+    done
+    a_peak[$s]=$(cut -d' ' -f1 "$work/art_runs" | median)
+    a_end[$s]=$(cut -d' ' -f2 "$work/art_runs" | median)
+    a_cpu[$s]=$(cut -d' ' -f3 "$work/art_runs" | median)
+done
+: >"$work/art_first"
+for _ in $(seq "$pairs"); do
+    echo "$(first_of env "${diner[@]}" QUENBALO_ART_SCALE=1 "$game" --frames 2 --seed 1 \
+        --save-dir "$work/save")" \
+        "$(first_of env "${diner[@]}" QUENBALO_ART_SCALE=2 "$game" --frames 2 --seed 1 \
+            --save-dir "$work/save")" \
+        "$(first_of "$floor" --frames 2 --sprites "$d_sprites" --blended-area "$d_area")" \
+        >>"$work/art_first"
+done
+a_first[1]=$(cut -d' ' -f1 "$work/art_first" | median)
+a_first[2]=$(cut -d' ' -f2 "$work/art_first" | median)
+af_first=$(cut -d' ' -f3 "$work/art_first" | median)
+echo
+echo "art scales: the game in the diner at each art scale against the floor (medians of $runs runs;"
+echo "first present of $pairs pairs); goals: peak memory at most 1.2x at 1x art and 1.5x at 2x"
+printf '%-40s %10s %10s %9s\n' "" game floor ratio
+for s in 1 2; do
+    row "peak memory (MB), ${s}x art" "$(mb "${a_peak[$s]}")" "$(mb "$f_peak")"
+    row "resident at the end (MB), ${s}x art" "$(mb "${a_end[$s]:-0}")" "$(mb "$f_peak")"
+    row "first present (ms), ${s}x art" "${a_first[$s]}" "$af_first"
+    row "CPU per frame in the diner (us), ${s}x art" "${a_cpu[$s]}" "$f_cpu"
+done

@@ -6,7 +6,27 @@
 
 #include "app/launch_clock.hpp"
 
+#if defined(__linux__)
+#include <unistd.h>
+
+#include <fstream>
+#endif
+
 namespace quenbalo {
+namespace {
+
+// Kilobytes resident now, beside the peak a whole-run measurement gives: what
+// the loading peak is above; 0 where the system does not say.
+long resident_kb() {
+#if defined(__linux__)
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    if (statm >> size >> resident) return resident * (sysconf(_SC_PAGESIZE) / 1024);
+#endif
+    return 0;
+}
+
+}  // namespace
 
 void print_figures(const FrameFigures& f, std::ostream& out) {
     out << std::fixed << std::setprecision(1);
@@ -62,6 +82,7 @@ int run_frame_bench(WindowLoop& loop, int frames, std::ostream& out) {
         f.cpu_us_loaded = static_cast<double>(cpu_end - *cpu_loaded) * 1e6 / CLOCKS_PER_SEC;
     f.art_scale = loop.loading().pictures().scale();
     print_figures(f, out);
+    if (const long kb = resident_kb(); kb > 0) out << "resident_kb_at_end=" << kb << '\n';
     return 0;
 }
 

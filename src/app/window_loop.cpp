@@ -83,7 +83,9 @@ std::optional<int> WindowLoop::step() {
     }
     const std::int64_t step = session_.world().now();
     const int room = session_.world().room_number();
-    loading_.stepping(room);  // before any wait: what the room no longer needs goes first
+    const World::RoomAhead& ahead = session_.world().room_ahead();
+    // Before any wait: what the rooms no longer need goes first.
+    loading_.stepping(room, ahead.room, step >= ahead.hidden_from);
     if (!loading_.ready_for(room)) {
         if (auto error = loading_.wait_for(room, window_.renderer())) return fail(*error);
         canvas_.invalidate();
@@ -96,6 +98,14 @@ std::optional<int> WindowLoop::step() {
         session_.trace().flush();
         err_ << "quenbalo: " << *error << '\n';
         return 2;
+    }
+    const std::size_t arrivals = loading_.pictures().arrivals();
+    if (auto error =
+            loading_.drawn(window_.renderer(), canvas_.drawn(), session_.world().room_step() == 1))
+        return fail(*error);
+    if (loading_.pictures().arrivals() != arrivals) {  // a picture came or went here and now
+        canvas_.invalidate();
+        clock_.reset(now_ns());  // a wait is not owed as steps
     }
     if (auto error =
             shots_.after_step(step, window_.renderer(), canvas_, loading_.pictures().scale()))

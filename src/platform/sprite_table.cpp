@@ -37,6 +37,15 @@ Result<SpriteInfo> parse_sprite(const std::string& name, const json& j, const st
         if (!is_number_pair(f)) return fail("bad frame position");
         info.frames.emplace_back(f[0].get<int>(), f[1].get<int>());
     }
+    if (j.contains("frame_sheets")) {
+        const auto& list = j["frame_sheets"];
+        if (!list.is_array() || list.size() != info.frames.size())
+            return fail("\"frame_sheets\" must name one sheet a frame");
+        for (const auto& f : list) {
+            if (!f.is_string()) return fail("\"frame_sheets\" must name one sheet a frame");
+            info.frame_sheets.push_back(f.get<std::string>());
+        }
+    }
     if (j.contains("shape") && !j["shape"].is_null()) {
         const auto& s = j["shape"];
         const std::string type = s.value("type", "none");
@@ -100,12 +109,27 @@ Result<SpriteTable> SpriteTable::parse(std::string_view json_text, const std::st
         for (const auto& sh : sheets) {
             if (!sh.is_object() || !sh.contains("file") || !sh["file"].is_string())
                 return Result<SpriteTable>::failure(source + ": a sheet without a \"file\"");
-            SheetInfo info{sh["file"].get<std::string>(), sh.value("opaque", false),
-                           sh.value("first", false), sh.value("on_request", false)};
+            SheetInfo info;
+            info.file = sh["file"].get<std::string>();
+            info.opaque = sh.value("opaque", false);
+            info.first = sh.value("first", false);
+            info.on_request = sh.value("on_request", false);
             if (sh.contains("size") && is_number_pair(sh["size"])) {
                 info.width = sh["size"][0].get<double>();
                 info.height = sh["size"][1].get<double>();
             }
+            if (sh.contains("rooms")) {
+                if (!sh["rooms"].is_array())
+                    return Result<SpriteTable>::failure(source +
+                                                        ": a sheet's \"rooms\" must be a list");
+                for (const auto& r : sh["rooms"]) {
+                    if (!r.is_number_integer())
+                        return Result<SpriteTable>::failure(source +
+                                                            ": bad room in a sheet's \"rooms\"");
+                    info.rooms.push_back(r.get<int>());
+                }
+            }
+            info.when_drawn = sh.value("when_drawn", false);
             table.sheets_.push_back(std::move(info));
         }
     }
@@ -127,10 +151,15 @@ std::string SpriteTable::file_at_scale(const std::string& sheet, int scale) cons
 
 void SpriteTable::list_missing_sheets() {
     // A sheet the list leaves out loads after the listed ones, blended.
-    for (const SpriteInfo& info : sprites_) {
+    const auto list = [&](const std::string& file) {
         const bool listed = std::any_of(sheets_.begin(), sheets_.end(),
-                                        [&](const SheetInfo& s) { return s.file == info.sheet; });
-        if (!listed) sheets_.push_back({info.sheet, false, false, 0, 0});
+                                        [&](const SheetInfo& s) { return s.file == file; });
+        if (!listed) sheets_.push_back({file, false, false, false, 0, 0, {}, false});
+    };
+    for (const SpriteInfo& info : sprites_) {
+        list(info.sheet);
+        for (const std::string& file : info.frame_sheets)
+            list(file);
     }
 }
 

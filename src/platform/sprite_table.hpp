@@ -24,8 +24,9 @@ enum class ShapeType { None, Rect, Ellipse };
 
 struct SpriteInfo {
     std::string name;
-    std::string sheet;             // path relative to the asset folder
-    double width = 0, height = 0;  // one frame, room units
+    std::string sheet;                      // path relative to the asset folder
+    std::vector<std::string> frame_sheets;  // each frame's sheet, when they are not all on `sheet`
+    double width = 0, height = 0;           // one frame, room units
     double origin_x = 0, origin_y = 0;
     std::vector<std::pair<int, int>> frames;  // pixel top-left of each frame in the sheet
     ShapeType shape = ShapeType::None;
@@ -33,6 +34,9 @@ struct SpriteInfo {
     std::vector<std::pair<double, double>> glyphs;  // fonts: drawn part [left, right] per frame
 
     int frame_count() const { return static_cast<int>(frames.size()); }
+    const std::string& sheet_of_frame(std::size_t frame) const {
+        return frame < frame_sheets.size() ? frame_sheets[frame] : sheet;
+    }
 };
 
 // A picture file holding frames of several sprites.
@@ -42,6 +46,8 @@ struct SheetInfo {
     bool first = false;            // needed by the first frame, so it loads before the rest
     bool on_request = false;       // only some runs draw it; it loads only when asked for
     double width = 0, height = 0;  // room units; 0 when the index does not say
+    std::vector<int> rooms;        // the rooms that show it; empty for every room
+    bool when_drawn = false;       // one frame of several a room picks from: loads once drawn
 };
 
 // Every picture the game can draw: names, frame counts, sizes, origins and tap shapes.

@@ -248,6 +248,7 @@ void World::step(Canvas& canvas) {
         clear_room();
         room_ = *pending_room_;
         pending_room_.reset();
+        room_ahead_ = {};
         room_start_pending_ = true;
     }
     compact();

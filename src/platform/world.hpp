@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -96,6 +97,16 @@ class World {
     void goto_room(int number);
     bool goto_room(std::string_view name);
     int room_number() const { return room_; }
+    // A hint for loading ahead, never read by a step: the room that comes next and the step from
+    // which the current room is out of sight (covered), if it will be before the change.
+    struct RoomAhead {
+        int room = -1;  // none announced
+        std::int64_t hidden_from = std::numeric_limits<std::int64_t>::max();
+    };
+    void expect_room(int room, std::optional<std::int64_t> hidden_in_steps = std::nullopt) {
+        room_ahead_ = {room, hidden_in_steps ? now_ + *hidden_in_steps : RoomAhead{}.hidden_from};
+    }
+    const RoomAhead& room_ahead() const { return room_ahead_; }
     const std::string& room_name() const;
     void end_game() { end_requested_ = true; }
     bool ended() const { return ended_; }
@@ -187,6 +198,7 @@ class World {
 
     int room_ = 0;
     std::optional<int> pending_room_;
+    RoomAhead room_ahead_;
     bool room_start_pending_ = true;
     bool end_requested_ = false;
     bool ended_ = false;

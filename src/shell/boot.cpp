@@ -40,6 +40,7 @@ void Boot::create() {
     g.fuente2 = SpriteFont(world().sprites(), world().sprites().find("fuente2"), 32, -25);
     g.colores = kSparkleColours;
     set_alarm(1, kWaitSteps);
+    world().expect_room(room_menu);  // its art loads behind the boot screen
     // Once the save is read: the record of play starts from what it holds.
     if (world().extras()) world().create_extra(kPlayRecordKind, 0, 0);
 }

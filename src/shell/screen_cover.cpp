@@ -32,6 +32,7 @@ void ScreenUncover::alarm(int n) {
 void ir_a_room(World& world, int room) {
     world.create("fade_in", 0, -480);
     world.state<GameState>().habitacion = room;
+    world.expect_room(room, ScreenCover::kSlideSteps);  // its art loads behind the cover
     for (Entity* cover : world.all("fade_in"))
         cover->set_alarm(0, ScreenCover::kChangeSteps);
 }

@@ -7,15 +7,15 @@
 namespace quenbalo::sdl {
 
 std::optional<std::string> AssetLoading::poll(SDL_Renderer* renderer, bool& pictures_arrived) {
-    pictures_arrived = false;
     if (!pictures_.done() || pictures_.rescaling()) {
-        const std::size_t before = pictures_.arrivals();
+        busy_ = true;
         if (auto error = pictures_.poll(renderer)) return error;
-        pictures_arrived = pictures_.arrivals() != before;
     }
+    pictures_arrived = pictures_.arrivals() != seen_arrivals_;
+    seen_arrivals_ = pictures_.arrivals();
     if (!sounds_.done() && sounds_.ready())
         if (auto error = sounds_.finish()) return error;
-    if (all_in() && !trimmed_) give_back_decoding_memory();
+    if (all_in() && busy_) give_back_decoding_memory();
     return std::nullopt;
 }
 
@@ -32,7 +32,7 @@ void AssetLoading::keep_big_blocks_apart() {
 }
 
 void AssetLoading::give_back_decoding_memory() {
-    trimmed_ = true;
+    busy_ = false;
 #if defined(__GLIBC__)
     // The decoded pictures were freed, but the C library keeps what their
     // decoding threads used for later; nothing later needs that much.
@@ -42,15 +42,16 @@ void AssetLoading::give_back_decoding_memory() {
 
 std::optional<std::string> AssetLoading::wait_for(int room, SDL_Renderer* renderer) {
     if (ready_for(room)) return std::nullopt;
-    if (room == 0) return pictures_.restore_first(renderer);
-    return finish(renderer);
+    busy_ = true;
+    if (auto error = pictures_.wait_for(renderer, room)) return error;
+    if (room != 0)
+        if (auto error = sounds_.finish()) return error;
+    return std::nullopt;
 }
 
-std::optional<std::string> AssetLoading::finish(SDL_Renderer* renderer) {
-    if (auto error = pictures_.finish(renderer)) return error;
-    if (auto error = sounds_.finish()) return error;
-    if (!trimmed_) give_back_decoding_memory();
-    return std::nullopt;
+std::optional<std::string> AssetLoading::finish(SDL_Renderer* /*renderer*/) {
+    if (auto error = pictures_.check_rest()) return error;
+    return sounds_.finish();
 }
 
 }  // namespace quenbalo::sdl

@@ -91,7 +91,7 @@ PaintBox SdlCanvas::box_of(const DrawCommand& command) const {
     if (const auto* disc = std::get_if<DiscDraw>(&command))
         return around(disc->x, disc->y, disc->radius + kBleed);
     const auto& d = std::get<SpriteDraw>(command);
-    if (sheets_.texture_of(d.sprite) == nullptr) return {};
+    if (sheets_.texture_of(d.sprite, d.frame) == nullptr) return {};
     const auto p =
         place_sprite(sprites_.at(d.sprite), sheets_.pixels_per_unit(), d, sheets_.frame_factor());
     if (!p) return {};
@@ -119,7 +119,7 @@ std::size_t SdlCanvas::sprite_count() const {
 }
 
 void SdlCanvas::paint_sprite(SDL_Renderer* renderer, const SpriteDraw& d) {
-    SDL_Texture* texture = sheets_.texture_of(d.sprite);
+    SDL_Texture* texture = sheets_.texture_of(d.sprite, d.frame);
     if (texture == nullptr) return;
     const auto p =
         place_sprite(sprites_.at(d.sprite), sheets_.pixels_per_unit(), d, sheets_.frame_factor());

@@ -33,6 +33,8 @@ class SdlCanvas final : public Canvas {
 
     // A new step is about to draw.
     void begin_step() { list_.clear(); }
+    // What the last step drew.
+    const DrawList& drawn() const { return list_; }
     // Clears to black and paints; `pixels_per_unit` is how many target pixels
     // a room unit covers, so that soft edges stay one pixel wide.
     void paint(SDL_Renderer* renderer, float pixels_per_unit);

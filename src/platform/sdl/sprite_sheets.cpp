@@ -4,22 +4,27 @@
 #include <chrono>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include <SDL_image.h>
 
+#include "platform/sdl/png_bands.hpp"
 #include "platform/sdl/sdl_error.hpp"
 
 namespace quenbalo::sdl {
 namespace {
 
-std::optional<std::string> check_frames(const SpriteInfo& info, const SpriteSheets& sheets, int w,
-                                        int h, const std::filesystem::path& file) {
+// Whether the frames of a sprite that are on a sheet of w x h pixels lie inside it.
+std::optional<std::string> check_frames(SpriteId id, const SpriteInfo& info,
+                                        const SpriteSheets& sheets, std::size_t sheet, int w, int h,
+                                        const std::filesystem::path& file) {
     const double ppu = sheets.pixels_per_unit();
     const int fw = static_cast<int>(std::lround(info.width * ppu));
     const int fh = static_cast<int>(std::lround(info.height * ppu));
-    for (const auto& [fx, fy] : info.frames) {
-        const auto x = std::lround(fx * sheets.frame_factor());
-        const auto y = std::lround(fy * sheets.frame_factor());
+    for (std::size_t f = 0; f < info.frames.size(); ++f) {
+        if (sheets.sheet_of(id, static_cast<int>(f)) != static_cast<int>(sheet)) continue;
+        const auto x = std::lround(info.frames[f].first * sheets.frame_factor());
+        const auto y = std::lround(info.frames[f].second * sheets.frame_factor());
         if (x < 0 || y < 0 || x + fw > w || y + fh > h)
             return "sprite \"" + info.name + "\" has a frame outside its sheet " + file.string() +
                    " (" + std::to_string(w) + "x" + std::to_string(h) + ")";
@@ -74,15 +79,21 @@ int choose_art_scale(const std::vector<int>& scales, double drawable_ppu) {
     return chosen;
 }
 
-SDL_Texture* SpriteSheets::texture_of(SpriteId id) const {
-    if (id < 0 || static_cast<std::size_t>(id) >= sheet_of_.size()) return nullptr;
-    const int sheet = sheet_of_[static_cast<std::size_t>(id)];
+int SpriteSheets::sheet_of(SpriteId id, int frame) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= sheet_of_.size()) return -1;
+    const auto& frames = frame_sheets_[static_cast<std::size_t>(id)];
+    if (frames.empty()) return sheet_of_[static_cast<std::size_t>(id)];
+    const int n = static_cast<int>(frames.size());
+    return frames[static_cast<std::size_t>(((frame % n) + n) % n)];
+}
+
+SDL_Texture* SpriteSheets::texture_of(SpriteId id, int frame) const {
+    const int sheet = sheet_of(id, frame);
     return sheet < 0 ? nullptr : textures_[static_cast<std::size_t>(sheet)].get();
 }
 
 bool SpriteSheets::opaque(SpriteId id) const {
-    if (id < 0 || static_cast<std::size_t>(id) >= sheet_of_.size()) return false;
-    const int sheet = sheet_of_[static_cast<std::size_t>(id)];
+    const int sheet = sheet_of(id);
     return sheet >= 0 && opaque_[static_cast<std::size_t>(sheet)];
 }
 
@@ -113,25 +124,34 @@ SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::pa
     sheets_.textures_.resize(list.size());
     for (const SheetInfo& sheet : list)
         sheets_.opaque_.push_back(sheet.opaque);
-    for (SpriteId id = 0; id < sprites.size(); ++id)
-        sheets_.sheet_of_.push_back(index.at(sprites.at(id).sheet));
+    for (SpriteId id = 0; id < sprites.size(); ++id) {
+        const SpriteInfo& info = sprites.at(id);
+        sheets_.sheet_of_.push_back(index.at(info.sheet));
+        std::vector<int> frames;
+        for (const std::string& file : info.frame_sheets)
+            frames.push_back(index.at(file));
+        sheets_.frame_sheets_.push_back(std::move(frames));
+    }
     // One size only: the sheets are at the table's own pixels per unit.
     sheets_.pixels_per_unit_ = sprites.scales().empty() ? sprites.pixels_per_unit() : scale;
     sheets_.frame_factor_ = sheets_.pixels_per_unit_ / sprites.pixels_per_unit();
 
-    // Without a sheet marked first, every sheet is needed at once.
-    const bool any_first =
-        std::any_of(list.begin(), list.end(), [](const SheetInfo& s) { return s.first; });
-    const auto wanted = [&](std::size_t i) { return with_on_request || !list[i].on_request; };
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if ((list[i].first || !any_first) && wanted(i)) order_.push_back(i);
-    first_count_ = order_.size();
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (any_first && !list[i].first && wanted(i)) order_.push_back(i);
+#ifdef __EMSCRIPTEN__
+    // The page fetches its files in an order of its own: it holds every sheet, as it always has.
+    every_room_ = true;
+#endif
+    any_first_ = std::any_of(list.begin(), list.end(), [](const SheetInfo& s) { return s.first; });
+    for (const SheetInfo& sheet : list)
+        // The first frame's sheets hold the boot screen alone, unless they say otherwise.
+        rooms_.push_back(sheet.first && sheet.rooms.empty() ? std::vector<int>{0} : sheet.rooms);
+    also_.assign(list.size(), false);
+    checked_.assign(list.size(), false);
     // Largest first: while a sheet's decoded pixels wait beside the textures
     // made so far, the biggest waits beside the fewest.
+    for (std::size_t i = 0; i < list.size(); ++i)
+        by_size_.push_back(i);
     const auto area = [&](std::size_t i) { return list[i].width * list[i].height; };
-    std::stable_sort(order_.begin() + static_cast<std::ptrdiff_t>(first_count_), order_.end(),
+    std::stable_sort(by_size_.begin(), by_size_.end(),
                      [&](std::size_t a, std::size_t b) { return area(a) > area(b); });
     // SDL works out the CPU's features on first use, without a lock; threads
     // racing there can lose SSE2 for good, and with it every audio format
@@ -147,15 +167,61 @@ std::filesystem::path SheetLoading::file_of(std::size_t sheet) const {
     return dir_ / sprites_.file_at_scale(sprites_.sheets()[sheet].file, scale_);
 }
 
+bool SheetLoading::shown_in(std::size_t sheet, int room) const {
+    const SheetInfo& info = sprites_.sheets()[sheet];
+    if (info.on_request && !with_on_request_) return false;
+    // The boot room waits for nothing but the first frame's sheets.
+    if (room == 0 && any_first_ && !info.first) return false;
+    if (every_room_ && room != 0 && !info.first) return true;
+    const auto& rooms = rooms_[sheet];
+    return rooms.empty() || std::find(rooms.begin(), rooms.end(), room) != rooms.end();
+}
+
+bool SheetLoading::needed(std::size_t sheet, int room) const {
+    return room >= 0 && (every_room_ || !sprites_.sheets()[sheet].when_drawn) &&
+           shown_in(sheet, room);
+}
+
+bool SheetLoading::kept(std::size_t sheet) const {
+    if (also_[sheet]) return true;
+    const bool when_drawn = sprites_.sheets()[sheet].when_drawn;
+    const auto shows = [&](int room) {
+        return room >= 0 && (when_drawn ? shown_in(sheet, room) : needed(sheet, room));
+    };
+    return (!hidden_ && shows(room_)) || shows(ahead_);
+}
+
+std::optional<std::size_t> SheetLoading::next_sheet() const {
+    // What the current room waits for first, then what the coming one will.
+    for (const int room : {hidden_ ? -1 : room_, every_room_ ? 1 : ahead_})
+        for (const std::size_t i : by_size_)
+            if ((needed(i, room) || also_[i]) && !in(i) &&
+                !(decoding_.valid() && decoding_sheet_ == i))
+                return i;
+    return std::nullopt;
+}
+
+bool SheetLoading::done() const {
+    return !decoding_.valid() && !next_sheet();
+}
+
+bool SheetLoading::ready_for(int room) const {
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        if (needed(i, room) && !in(i)) return false;
+    return true;
+}
+
 std::filesystem::path SheetLoading::next_file() const {
-    if (next_ < order_.size()) return file_of(order_[next_]);
+    if (const auto next = next_sheet()) return file_of(*next);
     return rescaled_ ? rescaled_->next_file() : std::filesystem::path{};
 }
 
 void SheetLoading::start_next() {
 #ifndef __EMSCRIPTEN__
-    if (decoding_.valid() || next_ >= order_.size()) return;
-    decoding_sheet_ = order_[next_++];
+    if (decoding_.valid()) return;
+    const auto next = next_sheet();
+    if (!next) return;
+    decoding_sheet_ = *next;
     decoding_ = std::async(std::launch::async, decode, file_of(decoding_sheet_));
 #endif
 }
@@ -163,8 +229,7 @@ void SheetLoading::start_next() {
 void SheetLoading::keep_picture(std::size_t sheet, SDL_Surface* picture) {
     if (kept_id_ == kNoSprite || kept_) return;
     const SpriteInfo& info = sprites_.at(kept_id_);
-    if (static_cast<std::size_t>(sheets_.sheet_of_[static_cast<std::size_t>(kept_id_)]) != sheet ||
-        info.frames.empty())
+    if (static_cast<std::size_t>(sheets_.sheet_of(kept_id_)) != sheet || info.frames.empty())
         return;
     const double ppu = sheets_.pixels_per_unit();
     const SDL_Rect frame{
@@ -180,52 +245,131 @@ std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::siz
                                                 Decoded d) {
     if (!d.picture) return d.error;
     const std::filesystem::path file = file_of(sheet);
+    const int w = d.picture->w, h = d.picture->h;
+    for (SpriteId id = 0; id < sprites_.size(); ++id)
+        if (auto bad = check_frames(id, sprites_.at(id), sheets_, sheet, w, h, file)) return bad;
+    checked_[sheet] = true;
+    keep_picture(sheet, d.picture.get());
+    if (renderer == nullptr || in(sheet)) return std::nullopt;  // only checked
     TexturePtr texture = texture_of(renderer, d.picture.get());
     if (!texture) return "cannot make a texture of " + file.string() + ": " + sdl_error();
-    const int w = d.picture->w, h = d.picture->h;
-    keep_picture(sheet, d.picture.get());
     d.picture.reset();  // the texture holds the pixels now
-    for (SpriteId id = 0; id < sprites_.size(); ++id) {
-        if (static_cast<std::size_t>(sheets_.sheet_of_[static_cast<std::size_t>(id)]) != sheet)
-            continue;
-        if (auto bad = check_frames(sprites_.at(id), sheets_, w, h, file)) return bad;
-    }
+    place(sheet, std::move(texture));
+    return std::nullopt;
+}
+
+void SheetLoading::place(std::size_t sheet, TexturePtr texture) {
     const bool opaque = sheets_.opaque_[sheet];
     SDL_SetTextureBlendMode(texture.get(), opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     sheets_.textures_[sheet] = std::move(texture);
-    ++loaded_;
     ++arrivals_;
+}
+
+std::optional<std::string> SheetLoading::upload_in_bands(SDL_Renderer* renderer,
+                                                         std::size_t sheet) {
+    const std::filesystem::path file = file_of(sheet);
+    std::string error;
+    const auto png = PngBands::open(file, error);
+    if (!png) return error;
+    const int w = png->width(), h = png->height();
+    for (SpriteId id = 0; id < sprites_.size(); ++id)
+        if (auto bad = check_frames(id, sprites_.at(id), sheets_, sheet, w, h, file)) return bad;
+    TexturePtr texture(
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h));
+    if (!texture) return "cannot make a texture of " + file.string() + ": " + sdl_error();
+    constexpr int kBand = 32;  // rows: a few hundred kilobytes at most
+    std::vector<std::uint8_t> band(static_cast<std::size_t>(w) * 4 * kBand);
+    for (int y = 0; y < h; y += kBand) {
+        const int rows = std::min(kBand, h - y);
+        if (auto damaged = png->read(rows, band.data())) return damaged;
+        const SDL_Rect part{0, y, w, rows};
+        if (SDL_UpdateTexture(texture.get(), &part, band.data(), w * 4) != 0)
+            return "cannot make a texture of " + file.string() + ": " + sdl_error();
+    }
+    checked_[sheet] = true;
+    place(sheet, std::move(texture));
     return std::nullopt;
 }
 
+void SheetLoading::release(std::size_t sheet) {
+    if (!in(sheet)) return;
+    sheets_.textures_[sheet].reset();
+    ++arrivals_;
+}
+
+std::optional<std::string> SheetLoading::load_now(SDL_Renderer* renderer, std::size_t sheet) {
+    if (in(sheet)) return std::nullopt;
+    if (decoding_.valid() && decoding_sheet_ == sheet)
+        return upload(renderer, sheet, decoding_.get());
+#if defined(QUENBALO_PNG_BANDS)
+    // Loaded while the game waits, mostly beside everything else the room holds:
+    // straight into its texture, so that the whole picture is never held twice.
+    const bool icon_here =
+        kept_id_ != kNoSprite && !kept_ && sheets_.sheet_of(kept_id_) == static_cast<int>(sheet);
+    if (!icon_here && takes_format(renderer, SDL_PIXELFORMAT_RGBA32))
+        return upload_in_bands(renderer, sheet);
+#endif
+    return upload(renderer, sheet, decode(file_of(sheet)));
+}
+
 void SheetLoading::start_first() {
-    if (next_ < first_count_) start_next();
+    if (!decoding_.valid()) start_next();
 }
 
 std::optional<std::string> SheetLoading::load_first(SDL_Renderer* renderer) {
-    if (decoding_.valid() && loaded_ < first_count_)  // start_first() began it
-        if (auto error = upload(renderer, decoding_sheet_, decoding_.get())) return error;
-    while (next_ < first_count_) {
-        const std::size_t sheet = order_[next_++];
-        if (auto error = upload(renderer, sheet, decode(file_of(sheet)))) return error;
-    }
+    for (const std::size_t i : by_size_)
+        if (needed(i, 0))
+            if (auto error = load_now(renderer, i)) return error;
     start_next();
     return std::nullopt;
 }
 
-void SheetLoading::release_first() {
-    if (!first_in()) return;
-    for (std::size_t i = 0; i < first_count_; ++i)
-        sheets_.textures_[order_[i]].reset();
-    first_released_ = true;
+void SheetLoading::stepping(int room, int ahead, bool hidden) {
+    if (room == room_ && ahead == ahead_ && hidden == hidden_) return;
+    room_ = room;
+    ahead_ = ahead;
+    hidden_ = hidden;
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        if (!kept(i)) release(i);
+    if (rescaled_) rescaled_.reset();  // it loads what the new rooms need once these are in
+    start_next();
 }
 
-std::optional<std::string> SheetLoading::restore_first(SDL_Renderer* renderer) {
-    if (!first_released_) return std::nullopt;
-    for (std::size_t i = 0; i < first_count_; ++i)
-        if (auto error = upload(renderer, order_[i], decode(file_of(order_[i])))) return error;
-    first_released_ = false;
+std::optional<std::string> SheetLoading::load_drawn(SDL_Renderer* renderer,
+                                                    const std::vector<DrawCommand>& drawn,
+                                                    bool room_starts) {
+    if (hidden_) return std::nullopt;  // under the cover; what is drawn does not show
+    std::vector<bool> wanted(rooms_.size(), false);
+    for (const DrawCommand& command : drawn) {
+        const auto* d = std::get_if<SpriteDraw>(&command);
+        const int sheet = d ? sheets_.sheet_of(d->sprite, d->frame) : -1;
+        if (sheet >= 0 &&
+            (with_on_request_ || !sprites_.sheets()[static_cast<std::size_t>(sheet)].on_request))
+            wanted[static_cast<std::size_t>(sheet)] = true;
+    }
+    if (room_starts) {
+        for (std::size_t i = 0; i < rooms_.size(); ++i)
+            if (sprites_.sheets()[i].when_drawn && !wanted[i] && !also_[i]) release(i);
+    }
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        if (wanted[i] && !in(i))
+            if (auto error = load_now(renderer, i)) return error;
+    start_next();
+    return std::nullopt;
+}
+
+std::optional<std::string> SheetLoading::check_rest() {
+    if (decoding_.valid()) decoding_.wait();
+    decoding_ = {};
+    rescaled_.reset();
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        release(i);
+    for (std::size_t i = 0; i < rooms_.size(); ++i) {
+        const SheetInfo& info = sprites_.sheets()[i];
+        if (checked_[i] || (info.on_request && !with_on_request_)) continue;
+        if (auto error = upload(nullptr, i, decode(file_of(i)))) return error;
+    }
     return std::nullopt;
 }
 
@@ -243,7 +387,11 @@ void SheetLoading::start_rescale_if_due() {
     }
     if (rescaled_ && rescaled_->scale_ == asked_scale_) return;
     rescaled_ = std::make_unique<SheetLoading>(sprites_, dir_, asked_scale_, with_on_request_);
-    rescaled_->first_count_ = 0;  // nothing waits for these
+    // Exactly what is held now, nothing the game waits for.
+    rescaled_->room_ = -1;
+    rescaled_->checked_ = checked_;
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        rescaled_->also_[i] = in(i);
     rescaled_->start_next();
 }
 
@@ -254,37 +402,50 @@ std::optional<std::string> SheetLoading::poll(SDL_Renderer* renderer) {
         if (rescaled_->done()) {
             sheets_ = std::move(rescaled_->sheets_);
             scale_ = rescaled_->scale_;
-            first_released_ = false;  // the new set has every sheet
-            rescaled_.reset();        // with it the old textures
+            checked_ = rescaled_->checked_;
+            rescaled_.reset();  // with it the old textures
             ++arrivals_;
+            start_next();  // whatever the rooms came to need meanwhile
         }
     }
-    if (done()) return std::nullopt;
 #ifdef __EMSCRIPTEN__
     // No thread to wait for: the next sheet, here and now.
-    if (next_ >= order_.size()) return std::nullopt;
-    const std::size_t sheet = order_[next_++];
-    return upload(renderer, sheet, decode(file_of(sheet)));
+    const auto next = next_sheet();
+    if (!next) return std::nullopt;
+    return upload(renderer, *next, decode(file_of(*next)));
 #else
     if (!decoding_.valid() ||
         decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         return std::nullopt;
-    if (auto error = upload(renderer, decoding_sheet_, decoding_.get())) return error;
+    const std::size_t sheet = decoding_sheet_;
+    Decoded d = decoding_.get();
+    // One let go of meanwhile is only checked.
+    if (auto error = upload(kept(sheet) ? renderer : nullptr, sheet, std::move(d))) return error;
     start_next();
     return std::nullopt;
 #endif
 }
 
+std::optional<std::string> SheetLoading::wait_for(SDL_Renderer* renderer, int room) {
+    // A picture the rooms no longer want, still decoding: gone before the wanted ones come.
+    if (decoding_.valid() && !kept(decoding_sheet_))
+        if (auto error = upload(nullptr, decoding_sheet_, decoding_.get())) return error;
+    for (const std::size_t i : by_size_)
+        if (needed(i, room) && !in(i))
+            if (auto error = load_now(renderer, i)) return error;
+    start_next();
+    return std::nullopt;
+}
+
 std::optional<std::string> SheetLoading::finish(SDL_Renderer* renderer) {
-    if (auto error = load_first(renderer)) return error;
-#ifdef __EMSCRIPTEN__
-    while (!done())
-        if (auto error = poll(renderer)) return error;
-#endif
-    while (decoding_.valid()) {
-        if (auto error = upload(renderer, decoding_sheet_, decoding_.get())) return error;
-        start_next();
+    if (decoding_.valid()) {
+        const std::size_t sheet = decoding_sheet_;
+        if (auto error = upload(kept(sheet) ? renderer : nullptr, sheet, decoding_.get()))
+            return error;
     }
+    while (const auto next = next_sheet())
+        if (auto error = load_now(renderer, *next)) return error;
+    start_next();
     return std::nullopt;
 }
 

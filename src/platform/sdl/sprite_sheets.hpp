@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/draw_list.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sprite_table.hpp"
 
@@ -23,10 +24,12 @@ int choose_art_scale(const std::vector<int>& scales, double drawable_ppu);
 // yet has no texture, and its sprites draw nothing.
 class SpriteSheets {
   public:
-    // The texture holding a sprite's frames; null for an unknown id or a sheet still loading.
-    SDL_Texture* texture_of(SpriteId id) const;
+    // The texture holding a sprite's frame; null for an unknown id or a sheet not in.
+    SDL_Texture* texture_of(SpriteId id, int frame = 0) const;
     // Whether a sprite's sheet is opaque all over, so it needs no blending.
     bool opaque(SpriteId id) const;
+    // The sheet a sprite's frame is on (frames wrap as they do when drawn); -1 for an unknown id.
+    int sheet_of(SpriteId id, int frame = 0) const;
     // Sheet pixels per room unit.
     double pixels_per_unit() const { return pixels_per_unit_; }
     // What frame positions of the sprite table are multiplied by.
@@ -34,18 +37,25 @@ class SpriteSheets {
 
   private:
     friend class SheetLoading;
-    std::vector<TexturePtr> textures_;  // by sheet
-    std::vector<bool> opaque_;          // by sheet
-    std::vector<int> sheet_of_;         // by sprite id, into textures_
+    std::vector<TexturePtr> textures_;            // by sheet
+    std::vector<bool> opaque_;                    // by sheet
+    std::vector<int> sheet_of_;                   // by sprite id, into textures_
+    std::vector<std::vector<int>> frame_sheets_;  // by sprite id: each frame's, when they differ
     double pixels_per_unit_ = 1;
     double frame_factor_ = 1;
 };
 
 // Sheets load one at a time, so that at most one decoded picture waits beside
-// the textures: the first frame's sheets at once, the rest decoded on a thread
-// of their own while the game runs, each made a texture on the renderer's
-// thread and its pixels freed straight after. The browser build has no
-// threads: there poll() decodes the next sheet itself, one a call.
+// the textures, and only those the current room shows (the index names each
+// sheet's rooms; a sheet naming none shows in every room), with those of the
+// room announced next: the first frame's sheets at once, the rest decoded on a
+// thread of their own while the game runs, each made a texture on the
+// renderer's thread and its pixels freed straight after. Once the room is out
+// of sight under the cover, what only it shows is let go. The boot room (0)
+// needs only the first frame's sheets. A sheet holding one of a picture's
+// frames a room picks from loads when that frame is first drawn. The browser
+// build has no threads: there poll() decodes the next sheet itself, one a call,
+// and it holds every sheet as before (the page fetches them in its own order).
 class SheetLoading {
   public:
     // Sheets marked on request load only `with_on_request`.
@@ -66,26 +76,39 @@ class SheetLoading {
     // Loads the sheets the first frame needs, here and now, and starts the rest.
     // Errors are one line naming the file.
     std::optional<std::string> load_first(SDL_Renderer* renderer);
+    // The room about to step, the room announced next (-1 for none) and
+    // whether the current room is out of sight: lets go of what none of them
+    // shows and starts what they need.
+    void stepping(int room, int ahead = -1, bool hidden = false);
     // Makes a texture of a sheet that finished decoding, without waiting.
     std::optional<std::string> poll(SDL_Renderer* renderer);
-    // Waits for every sheet.
+    // Waits for every sheet the current and the coming room need.
     std::optional<std::string> finish(SDL_Renderer* renderer);
-    bool done() const { return next_ >= order_.size() && !decoding_.valid(); }
-    // Loads every sheet at another scale behind the game, for a drawable that
-    // grew or shrank, once the sheets at this scale are all in; the sheets in
-    // use stay until all the new ones are in, when poll() puts them in their place.
+    // Waits for the sheets a room needs.
+    std::optional<std::string> wait_for(SDL_Renderer* renderer, int room);
+    // A drawn step's sprites: a sheet they need that is not in loads here and now
+    // (one of several frames, or a picture drawn where the index does not list it);
+    // in a room's first step, frames of that kind not drawn are let go.
+    std::optional<std::string> load_drawn(SDL_Renderer* renderer,
+                                          const std::vector<DrawCommand>& drawn, bool room_starts);
+    // Lets every texture go and decodes, one at a time, each sheet not loaded
+    // yet, so that a damaged file is named even after a short run.
+    std::optional<std::string> check_rest();
+    // Nothing the current and the coming room need is still loading.
+    bool done() const;
+    // Whether a room's sheets are all in.
+    bool ready_for(int room) const;
+    // Loads every sheet in use at another scale behind the game, for a drawable
+    // that grew or shrank, once the sheets at this scale are all in; the sheets
+    // in use stay until all the new ones are in, when poll() puts them in their place.
     void rescale(int scale);
     bool rescaling() const { return asked_scale_ != scale_; }
     // Whether the first frame's sheets have their textures.
-    bool first_in() const { return loaded_ >= first_count_ && !first_released_; }
-    // The first frame's sheets hold the boot screen alone: once it is over they
-    // are let go, and restore_first() brings them back should it show again.
-    void release_first();
-    std::optional<std::string> restore_first(SDL_Renderer* renderer);
-    // Counts each time the pictures changed: a sheet in, or a new scale.
+    bool first_in() const { return ready_for(0); }
+    // Counts each time the pictures changed: a sheet in or let go, or a new scale.
     std::size_t arrivals() const { return arrivals_; }
     // The file loaded next, at the scale asked for last once this one's are in;
-    // empty once every sheet is started.
+    // empty once every sheet wanted is started.
     std::filesystem::path next_file() const;
 
     const SpriteSheets& sheets() const { return sheets_; }
@@ -98,8 +121,17 @@ class SheetLoading {
     };
     static Decoded decode(const std::filesystem::path& file);
     std::filesystem::path file_of(std::size_t sheet) const;
+    bool shown_in(std::size_t sheet, int room) const;
+    bool needed(std::size_t sheet, int room) const;
+    bool kept(std::size_t sheet) const;
+    bool in(std::size_t sheet) const { return sheets_.textures_[sheet] != nullptr; }
+    std::optional<std::size_t> next_sheet() const;
     void start_next();
+    std::optional<std::string> load_now(SDL_Renderer* renderer, std::size_t sheet);
     std::optional<std::string> upload(SDL_Renderer* renderer, std::size_t sheet, Decoded d);
+    std::optional<std::string> upload_in_bands(SDL_Renderer* renderer, std::size_t sheet);
+    void place(std::size_t sheet, TexturePtr texture);
+    void release(std::size_t sheet);
     void keep_picture(std::size_t sheet, SDL_Surface* picture);
     void start_rescale_if_due();
 
@@ -108,15 +140,19 @@ class SheetLoading {
     int scale_;
     int asked_scale_;  // the scale rescale() asked for last
     bool with_on_request_;
+    bool any_first_ = false;
+    bool every_room_ = false;  // the rooms ignored: every sheet loads behind the boot screen
     SpriteSheets sheets_;
-    std::vector<std::size_t> order_;  // sheets in loading order, the first frame's first
-    std::size_t first_count_ = 0;
-    std::size_t next_ = 0;  // into order_: the next to start decoding
+    std::vector<std::vector<int>> rooms_;  // by sheet; empty for every room
+    std::vector<std::size_t> by_size_;     // every sheet, largest first
+    std::vector<bool> also_;               // by sheet: loaded too whatever the rooms (a rescale)
+    std::vector<bool> checked_;            // by sheet: decoded once, so known sound
+    int room_ = 0;
+    int ahead_ = -1;
+    bool hidden_ = false;
     std::future<Decoded> decoding_;
     std::size_t decoding_sheet_ = 0;
-    std::size_t loaded_ = 0;
     std::size_t arrivals_ = 0;
-    bool first_released_ = false;
     std::unique_ptr<SheetLoading> rescaled_;  // the sheets at the scale asked for last
     SpriteId kept_id_ = kNoSprite;
     SurfacePtr kept_;

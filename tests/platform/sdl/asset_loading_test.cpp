@@ -120,7 +120,8 @@ TEST_F(SheetLoadingTest, TheBootPictureGoesWithTheBootRoomAndComesBackWithIt) {
     SoundTable no_sounds;
     SoundLoading sounds(nullptr, no_sounds, dir.path());
     AssetLoading loading(pictures, sounds);
-    ASSERT_EQ(loading.finish(renderer), std::nullopt);
+    ASSERT_EQ(loading.wait_for(0, renderer), std::nullopt);
+    ASSERT_EQ(loading.wait_for(1, renderer), std::nullopt);
     const SpriteId boot = sprites.find("boot"), rest = sprites.find("rest");
 
     loading.stepping(0);
@@ -141,9 +142,8 @@ TEST_F(SheetLoadingTest, TheKeptPictureIsCutWhenItsSheetLoadsAtTheArtsScale) {
     SheetLoading pictures(sprites, dir.path(), 2);
     pictures.keep_picture_of(sprites.find("rest"));
     ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
-    if (!pictures.done()) {
-        EXPECT_FALSE(pictures.take_kept_picture()) << "its sheet is not in yet";
-    }
+    EXPECT_FALSE(pictures.take_kept_picture()) << "its sheet is not in yet";
+    pictures.stepping(0, 1);  // the boot room announces the next
     ASSERT_EQ(pictures.finish(renderer), std::nullopt);
     const SurfacePtr icon = pictures.take_kept_picture();
     ASSERT_TRUE(icon);
@@ -157,13 +157,15 @@ TEST_F(SheetLoadingTest, ADamagedOrTooSmallSheetIsNamedWhenItLoads) {
         std::ofstream(file("rest.png", 1), std::ios::trunc) << "\x89PNG not really";
         SheetLoading pictures(sprites, dir.path(), 1);
         ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+        pictures.stepping(1);
         const auto error = pictures.finish(renderer);
         ASSERT_TRUE(error);
         EXPECT_NE(error->find(file("rest.png", 1).string()), std::string::npos) << *error;
     }
     write_png("rest.png", 12, 8, 1, 0x80);  // the frame at 8..16 falls off its edge
     SheetLoading pictures(sprites, dir.path(), 1);
-    const auto error = pictures.finish(renderer);
+    ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+    const auto error = pictures.check_rest();  // a run that never left the boot room
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("\"rest\" has a frame outside its sheet"), std::string::npos) << *error;
 }
@@ -179,10 +181,11 @@ TEST_F(SheetLoadingTest, ASheetOnRequestLoadsOnlyWhenAskedFor) {
     ASSERT_TRUE(table) << table.error();
     for (const bool asked : {false, true}) {
         SheetLoading pictures(*table, dir.path(), 1, asked);
+        pictures.stepping(1);
         ASSERT_EQ(pictures.finish(renderer), std::nullopt);
         EXPECT_TRUE(pictures.done());
         EXPECT_EQ(pictures.sheets().texture_of(table->find("ad")) != nullptr, asked);
-        EXPECT_NE(pictures.sheets().texture_of(table->find("boot")), nullptr);
+        EXPECT_EQ(pictures.sheets().texture_of(table->find("boot")), nullptr) << "boot room only";
     }
 }
 
@@ -190,6 +193,7 @@ TEST_F(SheetLoadingTest, ASheetOnRequestLoadsOnlyWhenAskedFor) {
 // the game, and the old stays in use until all of it is in.
 TEST_F(SheetLoadingTest, ANewScaleLoadsBehindTheGameAndReplacesTheSheetsAtOnce) {
     SheetLoading pictures(sprites, dir.path(), 1);
+    pictures.stepping(1);
     ASSERT_EQ(pictures.finish(renderer), std::nullopt);
     const auto width = [&] { return texture_width(pictures, "rest"); };
     pictures.rescale(1);
@@ -223,6 +227,7 @@ TEST_F(SheetLoadingTest, ANewScaleLoadsBehindTheGameAndReplacesTheSheetsAtOnce) 
 TEST_F(SheetLoadingTest, ANewScaleAskedForWhileLoadingComesAfterTheFirstScaleIsIn) {
     SheetLoading pictures(sprites, dir.path(), 1);
     ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+    pictures.stepping(0, 1);
     pictures.rescale(2);
     while (pictures.rescaling()) {
         ASSERT_EQ(pictures.poll(renderer), std::nullopt);
@@ -232,6 +237,123 @@ TEST_F(SheetLoadingTest, ANewScaleAskedForWhileLoadingComesAfterTheFirstScaleIsI
     EXPECT_EQ(pictures.scale(), 2);
     EXPECT_EQ(texture_width(pictures, "boot"), 16);
     EXPECT_EQ(texture_width(pictures, "rest"), 32);
+}
+
+// Sheets by room: each room holds what it shows and what the room announced next will; once it
+// is out of sight its own go; of a picture with a frame a day, only the frame drawn is held.
+TEST_F(SheetLoadingTest, ARoomHoldsOnlyItsOwnSheetsAndTheComingRoomsLoadBehindTheCover) {
+    for (const char* name : {"menu.png", "diner.png", "both.png", "day_a.png", "day_b.png"})
+        write_png(name, 8, 4, 1, 0x80);
+    auto table = SpriteTable::parse(R"({"pixels_per_unit": 1, "scales": [1, 2], "sheets": [
+        {"file": "sprites/boot.png", "size": [8, 4], "opaque": true, "first": true, "rooms": [0]},
+        {"file": "sprites/menu.png", "size": [8, 4], "rooms": [1]},
+        {"file": "sprites/diner.png", "size": [8, 4], "rooms": [2]},
+        {"file": "sprites/both.png", "size": [8, 4], "rooms": [1, 2]},
+        {"file": "sprites/day_a.png", "size": [8, 4], "rooms": [2], "when_drawn": true},
+        {"file": "sprites/day_b.png", "size": [8, 4], "rooms": [2], "when_drawn": true}],
+        "sprites": {
+          "boot": {"sheet": "sprites/boot.png", "size": [8, 4], "frames": [[0, 0]]},
+          "menu": {"sheet": "sprites/menu.png", "size": [8, 4], "frames": [[0, 0]]},
+          "diner": {"sheet": "sprites/diner.png", "size": [8, 4], "frames": [[0, 0]]},
+          "both": {"sheet": "sprites/both.png", "size": [8, 4], "frames": [[0, 0]]},
+          "day": {"sheet": "sprites/day_a.png", "size": [8, 4], "frames": [[0, 0], [0, 0]],
+                  "frame_sheets": ["sprites/day_a.png", "sprites/day_b.png"]}}})",
+                                    "rooms");
+    ASSERT_TRUE(table) << table.error();
+    SheetLoading pictures(*table, dir.path(), 1);
+    const auto held = [&] {
+        std::string names;
+        for (const char* name : {"boot", "menu", "diner", "both"})
+            if (pictures.sheets().texture_of(table->find(name))) names += std::string(name) + " ";
+        for (const int frame : {0, 1})
+            if (pictures.sheets().texture_of(table->find("day"), frame))
+                names += "day" + std::to_string(frame) + " ";
+        return names;
+    };
+    const auto draw = [&](int frame, bool room_starts) {
+        DrawList list;
+        list.sprite({table->find("day"), frame, 0, 0});
+        return pictures.load_drawn(renderer, list.commands(), room_starts);
+    };
+    ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+    EXPECT_EQ(held(), "boot ");
+    pictures.stepping(0, 1);  // the boot screen announces the menu
+    ASSERT_EQ(pictures.finish(renderer), std::nullopt);
+    EXPECT_EQ(held(), "boot menu both ");
+    pictures.stepping(1);
+    EXPECT_EQ(held(), "menu both ");
+    EXPECT_TRUE(pictures.ready_for(1));
+    EXPECT_FALSE(pictures.ready_for(2));
+
+    pictures.stepping(1, 2);  // the cover comes down
+    ASSERT_EQ(pictures.finish(renderer), std::nullopt);
+    EXPECT_EQ(held(), "menu diner both ") << "the menu still shows";
+    pictures.stepping(1, 2, true);
+    EXPECT_EQ(held(), "diner both ") << "out of sight";
+    ASSERT_EQ(draw(0, false), std::nullopt);
+    EXPECT_EQ(held(), "diner both ") << "what is drawn under the cover does not show";
+
+    pictures.stepping(2);
+    EXPECT_TRUE(pictures.ready_for(2)) << "a frame a day is not waited for";
+    ASSERT_EQ(draw(1, true), std::nullopt);
+    EXPECT_EQ(held(), "diner both day1 ");
+    // The next day: the same room again, another frame.
+    pictures.stepping(2, 2, true);
+    EXPECT_EQ(held(), "diner both day1 ");
+    pictures.stepping(2);
+    ASSERT_EQ(draw(0, true), std::nullopt);
+    EXPECT_EQ(held(), "diner both day0 ");
+    ASSERT_EQ(draw(1, false), std::nullopt);
+    EXPECT_EQ(held(), "diner both day0 day1 ") << "a frame drawn later loads too";
+    pictures.stepping(2, 1, true);
+    EXPECT_EQ(held(), "both ");
+}
+
+// A sheet the game waits for goes into its texture a band of rows at a time: the same pixels as
+// the whole picture decoded at once, and a damaged file named.
+TEST_F(SheetLoadingTest, ASheetLoadedWhileTheGameWaitsHasThePixelsOfTheFile) {
+    const SurfacePtr file_pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, 16, 80, 32, SDL_PIXELFORMAT_ABGR8888));
+    auto* p = static_cast<Uint32*>(file_pixels->pixels);
+    for (int i = 0; i < 16 * 80; ++i)  // every byte different from its neighbours, rows past a band
+        p[i] = SDL_MapRGBA(file_pixels->format, static_cast<Uint8>(i * 7), static_cast<Uint8>(i),
+                           static_cast<Uint8>(i / 3), static_cast<Uint8>(255 - i % 200));
+    ASSERT_EQ(IMG_SavePNG(file_pixels.get(), file("rest.png", 1).string().c_str()), 0);
+    auto table = SpriteTable::parse(R"({"pixels_per_unit": 1, "scales": [1, 2], "sheets": [
+        {"file": "sprites/rest.png", "size": [16, 80]}],
+        "sprites": {"rest": {"sheet": "sprites/rest.png", "size": [16, 80], "frames": [[0, 0]]}}})",
+                                    "bands");
+    ASSERT_TRUE(table) << table.error();
+    // Read back by copying the texture 1:1 over the whole target.
+    const auto pixels_of = [&](SDL_Texture* texture) {
+        std::vector<Uint32> out(16 * 80);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), 16 * 4);
+        return out;
+    };
+    test::SoftwareTarget big{16, 80};
+    renderer = big.renderer();
+    SheetLoading waited(*table, dir.path(), 1);
+    ASSERT_EQ(waited.wait_for(renderer, 1), std::nullopt);
+    SDL_Texture* banded = waited.sheets().texture_of(table->find("rest"));
+    ASSERT_NE(banded, nullptr);
+    SheetLoading behind(*table, dir.path(), 1);
+    behind.stepping(1);
+    while (!behind.done()) {
+        ASSERT_EQ(behind.poll(renderer), std::nullopt);
+        SDL_Delay(1);
+    }
+    SDL_Texture* whole = behind.sheets().texture_of(table->find("rest"));
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(pixels_of(banded), pixels_of(whole));
+
+    std::ofstream(file("rest.png", 1), std::ios::binary | std::ios::trunc)
+        << std::string("\x89PNG\r\n\x1a\n", 8) << "not really";
+    SheetLoading damaged(*table, dir.path(), 1);
+    const auto error = damaged.wait_for(renderer, 1);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find(file("rest.png", 1).string()), std::string::npos) << *error;
 }
 
 TEST_F(SheetLoadingTest, AFrameThatShowsWhatTheWindowShowsIsNotPaintedAgain) {
