@@ -212,6 +212,7 @@ bool SheetLoading::ready_for(int room) const {
 }
 
 std::filesystem::path SheetLoading::next_file() const {
+    if (decoding_.valid()) return file_of(decoding_sheet_);
     if (const auto next = next_sheet()) return file_of(*next);
     return rescaled_ ? rescaled_->next_file() : std::filesystem::path{};
 }

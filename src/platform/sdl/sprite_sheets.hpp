@@ -107,8 +107,8 @@ class SheetLoading {
     bool first_in() const { return ready_for(0); }
     // Counts each time the pictures changed: a sheet in or let go, or a new scale.
     std::size_t arrivals() const { return arrivals_; }
-    // The file loaded next, at the scale asked for last once this one's are in;
-    // empty once every sheet wanted is started.
+    // The file on its way in or loaded next, at the scale asked for last once
+    // this one's are in; empty once every sheet wanted is in.
     std::filesystem::path next_file() const;
 
     const SpriteSheets& sheets() const { return sheets_; }
