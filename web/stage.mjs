@@ -100,7 +100,11 @@ async function stageAssets(assetsDir, packageDir, pageDir, cacheDir) {
     const renamed = webpName(s);
     if (renamed === s) continue;
     for (const sheet of sprites.sheets || []) if (sheet.file === s) sheet.file = renamed;
-    for (const sprite of Object.values(sprites.sprites || {})) if (sprite.sheet === s) sprite.sheet = renamed;
+    for (const sprite of Object.values(sprites.sprites || {})) {
+      if (sprite.sheet === s) sprite.sheet = renamed;
+      // A picture whose frames sit on sheets of their own names each of them.
+      if (sprite.frame_sheets) sprite.frame_sheets = sprite.frame_sheets.map((f) => (f === s ? renamed : f));
+    }
   }
   fs.writeFileSync(path.join(packageDir, 'sprites.json'), JSON.stringify(sprites));
 

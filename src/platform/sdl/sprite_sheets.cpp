@@ -349,7 +349,9 @@ std::optional<std::string> SheetLoading::load_drawn(SDL_Renderer* renderer,
             (with_on_request_ || !sprites_.sheets()[static_cast<std::size_t>(sheet)].on_request))
             wanted[static_cast<std::size_t>(sheet)] = true;
     }
-    if (room_starts) {
+    // The page holds every sheet: one let go here could only come back through a
+    // fetch the page makes in its own order, never through load_now().
+    if (room_starts && !every_room_) {
         for (std::size_t i = 0; i < rooms_.size(); ++i)
             if (sprites_.sheets()[i].when_drawn && !wanted[i] && !also_[i]) release(i);
     }
