@@ -3,8 +3,7 @@
 #include <fstream>
 
 #include "app/session.hpp"
-#include "platform/headless/headless_audio.hpp"
-#include "platform/headless/silent_rating_prompt.hpp"
+#include "support/headless_session.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quenbalo::test {
@@ -45,11 +44,8 @@ TEST(NotSavingNoticeTest, ShownWhileProgressIsNotKept) {
         options.headless = true;
         options.save_dir = c.folder;
         options.extras = c.extras;
-        HeadlessAudio audio;
-        SilentRatingPrompt rating;
-        DeviceSwitches device;
-        auto session =
-            Session::create(options, *assets, Backend{audio, rating, device, {}}, nullptr, {});
+        HeadlessSession run(options, *assets);
+        auto& session = run.session;
         ASSERT_TRUE(session) << session.error();
         NoticeCanvas canvas(notice);
         for (int i = 0; i < 30; ++i) {

@@ -4,9 +4,8 @@
 
 #include "app/session.hpp"
 #include "autoplay/lookout.hpp"
-#include "platform/headless/headless_audio.hpp"
-#include "platform/headless/silent_rating_prompt.hpp"
 #include "platform/offline_ad_service.hpp"
+#include "support/headless_session.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quenbalo::test {
@@ -102,11 +101,8 @@ TEST(LookoutTest, SeesWhatTheDumpShows) {
     options.seed = 3;
     options.save_dir = dir.path();
     options.autoplay = true;
-    HeadlessAudio audio;
-    SilentRatingPrompt rating;
-    DeviceSwitches device;
-    auto session =
-        Session::create(options, *assets, Backend{audio, rating, device, {}}, nullptr, {});
+    HeadlessSession run(options, *assets);
+    auto& session = run.session;
     ASSERT_TRUE(session) << session.error();
     Session& s = **session;
     Lookout lookout;

@@ -11,9 +11,8 @@
 
 #include "app/session.hpp"
 #include "platform/async_event.hpp"
-#include "platform/headless/headless_audio.hpp"
-#include "platform/headless/silent_rating_prompt.hpp"
 #include "shell/game_state.hpp"
+#include "support/headless_session.hpp"
 
 namespace quenbalo::test {
 namespace {
@@ -204,11 +203,8 @@ std::optional<std::string> soak_run(const Assets& assets, const std::filesystem:
     // on the same save until the steps are spent, as a player would.
     for (int launch = 1; steps > 0; ++launch) {
         options.steps = steps;
-        HeadlessAudio audio;
-        SilentRatingPrompt rating;
-        DeviceSwitches device;
-        auto session =
-            Session::create(options, assets, Backend{audio, rating, device, {}}, nullptr, {});
+        HeadlessSession run(options, assets);
+        auto& session = run.session;
         if (!session) return session.error();
         Session& s = **session;
         Rules rules(s.world());
