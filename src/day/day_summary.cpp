@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/extra_keys.hpp"
+#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -42,13 +43,7 @@ void DaySummary::create() {
 }
 
 void DaySummary::step() {
-    for (int s = 0; s < kTables; ++s) {
-        const Entity* note = world().first("dinero" + std::to_string(s));
-        const std::int64_t id = note != nullptr ? note->id() : 0;
-        auto& last = notes_[static_cast<std::size_t>(s)];
-        if (id != 0 && id != last) ++served_;
-        last = id;
-    }
+    served_ = served_today(world());
     if (!ended_ && world().exists("level_completed")) day_completed();
     if (!ended_ && world().exists("level_failed")) day_failed();
     if (ended_ && world().exists("level_completed") && counted_ < kCountSteps) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "shell/game_entity.hpp"
 
 namespace quenbalo::game {
@@ -29,7 +27,6 @@ class DaySummary final : public GameEntity {
     int day_ = 0;
     int run_before_ = 0;  // the run's total when the day began
     int served_ = 0;
-    std::array<std::int64_t, kTables> notes_{};  // the last note seen on each table
     bool ended_ = false;
     int counted_ = 0;  // steps of the count-up so far
     int score_ = 0;
