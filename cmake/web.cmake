@@ -15,6 +15,7 @@ target_link_options(quenbalo PRIVATE
     -sUSE_SDL=0 -sUSE_SDL_IMAGE=0 -sUSE_SDL_MIXER=0 -sUSE_SDL_TTF=0 -sUSE_SDL_NET=0
     -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
     -sEXIT_RUNTIME=0 -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     # SDL's audio asks for these two and Debian's emscripten leaves them out.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/library_funcs.json"
     -lidbfs.js "--pre-js=${web_src}/pre.js"

@@ -9,12 +9,17 @@ Module['preRun'].push(function () {
   new URLSearchParams(location.search).forEach(function (value, key) {
     if (key === 'QUENBALO_WARP' || key === 'QUENBALO_ART_SCALE') ENV[key] = value;
   });
+  // The first frame's pictures start decoding while the save is read, once the
+  // data file's own step before the start (run after this one) has put them in
+  // the folder. The rest is fetched once the game starts: sooner, it would keep
+  // this thread from the save.
+  Promise.resolve().then(function () { sheetFiles().filter(exists).forEach(want); });
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   // The game starts only once this tab owns the save and the stored progress is
   // back in the folder: two tabs writing one save would undo each other's days.
   addRunDependency('quenbalo-save');
-  ownTheSave(function () {
+  whenSaveOwned(function () {
     FS.syncfs(true, function (err) {
       if (err) console.warn('quenbalo: stored progress could not be read: ' + err);
       removeRunDependency('quenbalo-save');
@@ -42,14 +47,11 @@ Module['preRun'].push(function () {
   };
 });
 
-// The canvas's WebGL context and the audio context take the longest of the
-// game's start-up, all of it on this thread. Made here, while the code and the
-// data are still on their way, they are ready when the game asks: the browser
-// hands it the same context, made with the attributes its renderer asks for.
+// The audio context takes long to make, all of it on this thread. Made here,
+// while the code and the data are still on their way, it is ready when the
+// game asks. The canvas's WebGL context is not made ahead: the game sizes the
+// canvas first, and a context on it would be made again at each size.
 function warmUp() {
-  var canvas = Module['canvas'];
-  if (canvas && canvas.getContext)
-    canvas.getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
   var sdl = Module['SDL2'] = Module['SDL2'] || {};
   var Context = window.AudioContext || window.webkitAudioContext;
   if (!sdl.audioContext && Context) {
@@ -81,6 +83,16 @@ function ownTheSave(go) {
       return hold();
     });
   });
+}
+// Asked for at once, while the code compiles: the lock takes a while to come.
+var saveOwned = false, onSaveOwned = null;
+ownTheSave(function () {
+  saveOwned = true;
+  if (onSaveOwned) onSaveOwned();
+});
+function whenSaveOwned(then) {
+  if (saveOwned) then();
+  else onSaveOwned = then;
 }
 
 // What the game tells the page after each frame it draws (see browser_page.cpp).
@@ -144,9 +156,14 @@ var cacheName = 'quenbalo-' + (Module['build'] || 'dev');
 function isPicture(file) { return /\.(webp|png)$/.test(file); }
 function exists(file) { return FS.analyzePath(file).exists; }
 
+// The tables never change while the page runs: each is read once it is in.
+var tables = new Map();
 function tableAt(name) {
+  if (tables.has(name)) return tables.get(name);
   try {
-    return JSON.parse(FS.readFile(ASSETS + name, {encoding: 'utf8'}));
+    var table = JSON.parse(FS.readFile(ASSETS + name, {encoding: 'utf8'}));
+    tables.set(name, table);
+    return table;
   } catch (e) {
     return null;
   }

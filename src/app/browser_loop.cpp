@@ -31,6 +31,10 @@ class BrowserLoop {
 
     void run() {
         loop_.clock().reset(WindowLoop::now_ns());
+        // The first frame is drawn now when its picture is in, not a display
+        // frame later; the browser shows it at its next frame either way.
+        frame();
+        if (ended_) return;
         emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserLoop*>(self)->frame(); },
                                      this, 0, 1);
     }
@@ -71,6 +75,7 @@ class BrowserLoop {
                              loop_.loading().pictures().scale()});
         }
         if (code) {
+            ended_ = true;
             emscripten_cancel_main_loop();
             session.trace().flush();
             tell_page_ended(*code);
@@ -113,6 +118,7 @@ class BrowserLoop {
     std::ostream& err_;
     std::deque<std::function<LoadStep()>> later_;
     bool first_frame_ready_ = false;
+    bool ended_ = false;
 };
 
 }  // namespace

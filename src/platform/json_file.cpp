@@ -1,7 +1,7 @@
 #include "platform/json_file.hpp"
 
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 
 namespace quenbalo {
 
@@ -10,11 +10,17 @@ Result<std::string> read_text_file(const std::filesystem::path& file, const std:
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec))
         return Result<std::string>::failure(name + ": missing or not a file");
-    std::ifstream in(file, std::ios::binary);
+    // Plain stdio: in the page, file streams cost more than the parse itself.
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"),
+                                                             &std::fclose);
     if (!in) return Result<std::string>::failure(name + ": cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    char block[16384];
+    std::size_t got = 0;
+    while ((got = std::fread(block, 1, sizeof block, in.get())) > 0)
+        text.append(block, got);
+    if (std::ferror(in.get())) return Result<std::string>::failure(name + ": cannot be read");
+    return text;
 }
 
 Result<nlohmann::json> parse_json(const std::string& text, const std::string& source) {

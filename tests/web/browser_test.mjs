@@ -2,7 +2,8 @@
 // would (touch, landscape), walks through the menu with taps, reads back the
 // state the page exposes, plays again offline, opens a second tab, exits, and
 // checks that the progress was kept. Prints the page's download size, its time
-// to the first drawn frame (here and over a phone's link) and its frame rate.
+// to the first drawn frame (on a running browser, on one launched for it, and
+// over a phone's link) and its frame rate.
 // Usage: node tests/web/browser_test.mjs [PAGE_DIR] [SHOT_DIR]
 // (QUENBALO_PAGE_URL: test the page as another server serves PAGE_DIR there.)
 import {execFileSync} from 'node:child_process';
@@ -77,6 +78,38 @@ function countTraffic(context) {
 }
 const bytesOf = (list) => list.reduce((n, r) => n + r.bytes, 0);
 const isLargerArt = (r) => /\/sprites\/[2-9]x\//.test(r.path);
+
+// How long a browser launched just now takes to make its first WebGL context,
+// on an empty page: its GPU side starts then, once in the browser's life.
+async function webglStartMs(executablePath, args) {
+  const fresh = await chromium.launch({executablePath, headless: true, args});
+  try {
+    const page = await (await fresh.newContext()).newPage();
+    await page.goto('about:blank');
+    return await page.evaluate(() => {
+      const t0 = performance.now();
+      document.createElement('canvas').getContext('webgl');
+      return performance.now() - t0;
+    });
+  } finally {
+    await fresh.close();
+  }
+}
+
+// A first visit (no cache, no storage) on the running browser, as a player's
+// browser meets the link: the time of its first drawn frame.
+async function firstFrameOfFirstVisit(browser, phone, url) {
+  const context = await browser.newContext(phone);
+  try {
+    const page = await context.newPage();
+    await page.goto(url, {waitUntil: 'load'});
+    await untilGame(page, () => window.quenbalo.game.frames > 0);
+    return (await game(page)).firstFrameMs;
+  } finally {
+    await context.close();
+  }
+}
+const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
 
 async function main() {
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
@@ -301,6 +334,12 @@ async function main() {
     const slowMenu = await slowPage.page.evaluate(() => performance.now());
     await slow.close();
 
+    // The first frame once the browser's GPU side is up, as on a phone, where
+    // it always is; and what a browser launched for the test adds to it.
+    const runningFirst = [];
+    for (let i = 0; i < 3; i++) runningFirst.push(await firstFrameOfFirstVisit(browser, phone, url));
+    const webglStart = await webglStartMs(executablePath, args);
+
     const all = [...errors, ...second.errors, ...bad.errors, ...last.errors, ...flatPage.errors,
                  ...slowPage.errors];
     check('no errors on the page', all.length === 0, all.slice(0, 3).join(' | '));
@@ -308,8 +347,12 @@ async function main() {
     figures.push(`download: ${menuBytes} bytes until the menu is playable (goal 2500000), ` +
                  `${allBytes} with the 2x art (goal 5000000)`);
     for (const f of firstVisit) console.log(`  ${f.path} ${f.bytes}${f.worker ? ' (service worker)' : ''}`);
-    figures.push(`first drawn frame: ${first.firstFrameMs.toFixed(0)} ms after navigation (goal 600 ms), ` +
-                 `load event at ${load.toFixed(0)} ms`);
+    figures.push(`first drawn frame: ${median(runningFirst).toFixed(0)} ms after navigation (goal 600 ms), ` +
+                 `median of ${runningFirst.length} first visits on a running browser ` +
+                 `(${runningFirst.map((t) => t.toFixed(0)).join(', ')} ms)`);
+    figures.push(`first drawn frame on a browser launched for it: ${first.firstFrameMs.toFixed(0)} ms, ` +
+                 `load event at ${load.toFixed(0)} ms; such a browser's first WebGL context alone takes ` +
+                 `${webglStart.toFixed(0)} ms on an empty page`);
     figures.push(`first drawn frame on a 10 Mbit/s, 70 ms link: ${slowFirst.toFixed(0)} ms (goal 1500 ms), ` +
                  `the menu at ${slowMenu.toFixed(0)} ms`);
     figures.push(`frame rate in the menu: ${rate.fps.toFixed(1)} frames/s drawn, ${rate.raf.toFixed(1)} ` +
