@@ -32,9 +32,9 @@ class BrowserLoop {
     void run() {
         loop_.clock().reset(WindowLoop::now_ns());
         // The first frame is drawn now when its picture is in, not a display
-        // frame later; the browser shows it at its next frame either way.
+        // frame later. The loop is set up whatever came of it: setting it up
+        // never returns here, and a game that ended in that frame stays ended.
         frame();
-        if (ended_) return;
         emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserLoop*>(self)->frame(); },
                                      this, 0, 1);
     }
@@ -46,6 +46,10 @@ class BrowserLoop {
     // which draws no more than that sheet. Any other room waits, in wall-clock
     // time only.
     void frame() {
+        if (ended_) {
+            emscripten_cancel_main_loop();
+            return;
+        }
         Session& session = loop_.session();
         auto& clock = loop_.clock();
         std::optional<int> code;
