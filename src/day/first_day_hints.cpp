@@ -17,7 +17,9 @@ constexpr int kDrink = 0;
 constexpr int kHintDepth = -60;      // over the day's pictures, under its panels
 constexpr double kHighTarget = 120;  // above this the hand points up from below
 constexpr double kFadeStep = 0.12;
-constexpr double kGaugeDx = 5, kGaugeDy = 2;  // the gauge, from the machine's point
+constexpr double kGaugeDx = 5, kGaugeDy = 2;     // the gauge, from the machine's point
+constexpr double kWordsHalf = 120, kEdge = 4;    // the words' half width; kept off the edge
+constexpr double kBesideX = 200, kBesideY = 50;  // words beside the hand, from its tip
 
 int item_of(int code) {
     const auto it = std::find(kCodes.begin(), kCodes.end(), code);
@@ -29,15 +31,39 @@ bool shown(const World& world, const std::string& kind) {
     return e != nullptr && e->visible && e->alpha > 0;
 }
 
-// The first seat whose order is on show.
-std::optional<int> waiting_seat(const World& world, const GameState& g) {
+// The seats whose orders are on show, first seat first.
+std::vector<int> waiting_seats(const World& world, const GameState& g) {
+    std::vector<int> seats;
     for (int s = 0; s < kTables; ++s) {
         const auto n = static_cast<std::size_t>(s);
         if (g.pe[n][0] != kNoOrder && shown(world, "bocadillo" + std::to_string(s)) &&
             !world.exists("dinero" + std::to_string(s)))
-            return s;
+            seats.push_back(s);
     }
-    return std::nullopt;
+    return seats;
+}
+
+struct Lacking {
+    std::vector<int> items;  // what the order still needs, in its own order
+    bool tray_full = true;
+};
+
+// What a seat's order lacks once the tray's items are taken off it; nothing
+// when the tray holds an item the order has no place for.
+std::optional<Lacking> lacking_for(const GameState& g, int seat) {
+    Lacking left;
+    for (const int code : g.pe[static_cast<std::size_t>(seat)])
+        left.items.push_back(item_of(code));
+    for (const int code : g.servido) {
+        if (code == kEmptySlot) {
+            left.tray_full = false;
+            continue;
+        }
+        const auto it = std::find(left.items.begin(), left.items.end(), item_of(code));
+        if (it == left.items.end()) return std::nullopt;
+        left.items.erase(it);
+    }
+    return left;
 }
 
 }  // namespace
@@ -47,31 +73,25 @@ std::optional<Hint> next_hint(const World& world, const GameState& g, bool order
     for (int s = 0; s < kTables; ++s)
         if (const std::string note = "dinero" + std::to_string(s); shown(world, note))
             return Hint{HintWord::Collect, note};
-    const auto seat = waiting_seat(world, g);
-    if (!seat) return std::nullopt;
-    if (!order_read) return Hint{HintWord::Order, "bocadillo" + std::to_string(*seat)};
+    const std::vector<int> seats = waiting_seats(world, g);
+    if (seats.empty()) return std::nullopt;
+    if (!order_read) return Hint{HintWord::Order, "bocadillo" + std::to_string(seats.front())};
 
-    // What the order still lacks once the tray's items are taken off it.
-    std::vector<int> lacking;
-    for (const int code : g.pe[static_cast<std::size_t>(*seat)])
-        lacking.push_back(item_of(code));
-    bool tray_full = true, stray = false;
-    for (const int code : g.servido) {
-        if (code == kEmptySlot) {
-            tray_full = false;
-            continue;
-        }
-        const auto it = std::find(lacking.begin(), lacking.end(), item_of(code));
-        if (it == lacking.end()) {
-            stray = true;  // not for this order: no hint of ours fits
-        } else {
-            lacking.erase(it);
+    // The first order the tray can still become: a tray loaded for a later
+    // customer is followed on to her, not left without a hint.
+    std::optional<Lacking> lacking;
+    int seat = -1;
+    for (const int s : seats) {
+        lacking = lacking_for(g, s);
+        if (lacking) {
+            seat = s;
+            break;
         }
     }
-    if (stray) return std::nullopt;
-    if (lacking.empty()) return Hint{HintWord::Serve, "cliente" + std::to_string(*seat)};
-    if (tray_full) return std::nullopt;
-    for (const int item : lacking) {
+    if (!lacking) return std::nullopt;  // nothing of ours fits this tray
+    if (lacking->items.empty()) return Hint{HintWord::Serve, "cliente" + std::to_string(seat)};
+    if (lacking->tray_full) return std::nullopt;
+    for (const int item : lacking->items) {
         if (item <= kDrink) continue;
         if (g.total_comida[static_cast<std::size_t>(item)] == 0)
             return Hint{HintWord::Restock, "telefono"};
@@ -150,9 +170,17 @@ void FirstDayHints::draw(Canvas& canvas) {
     SpriteDraw words;
     words.sprite = sprites.find("hint_words");
     words.frame = static_cast<int>(shown_->word);
-    // Kept whole on screen, beside the hand's far end.
-    words.x = std::clamp(at_x_, 124.0, 730.0);
-    words.y = std::clamp(at_y_ + dir * 110, 26.0, 420.0);
+    if (at_x_ < kWordsHalf + kEdge) {
+        // At the left edge (the machine, its pick-up, the phone) the words go
+        // beside the hand: over it they would hide the machine's sign and the
+        // buttons there.
+        words.x = at_x_ + kBesideX;
+        words.y = at_y_ + dir * kBesideY;
+    } else {
+        // Kept whole on screen, beside the hand's far end.
+        words.x = std::min(at_x_, 854 - kWordsHalf - kEdge);
+        words.y = std::clamp(at_y_ + dir * 110, 26.0, 420.0);
+    }
     words.alpha = fade_;
     canvas.sprite(words);
 }

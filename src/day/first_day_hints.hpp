@@ -17,8 +17,9 @@ struct Hint {
 };
 
 // What a new player should do next, read off the game as it stands: the money
-// first, then what the first waiting order still lacks (its dishes, restocked
-// through the phone when a station is empty, then its drink), then serving it.
+// first, then what the first waiting order the tray fits still lacks (its
+// dishes, restocked through the phone when a station is empty, then its
+// drink), then serving it.
 // `order_read`: the player has had a look at the order already.
 std::optional<Hint> next_hint(const World& world, const GameState& g, bool order_read);
 

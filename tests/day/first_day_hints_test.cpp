@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "day/first_day_hints.hpp"
+#include "shell/waitress_trip.hpp"
+#include "support/game_world.hpp"
+
+namespace quenbalo::test {
+namespace {
+
+using game::Hint;
+using game::HintWord;
+
+// Two customers wait: seat 1 for the drink, dish 3 and dish 1, seat 4 for dish 2,
+// dish 3 and the drink. The hint follows the first order the tray can still
+// become, so a tray loaded for seat 4 is guided on to her.
+TEST(FirstDayHintsTest, TheHintFollowsTheOrderTheTrayIsFor) {
+    GameWorld w(2);
+    ASSERT_LT(w.run_until([&] { return !game::input_locked(*w.world); }), 100000);
+    auto& g = w.state();
+    g.pe.fill({game::kNoOrder, game::kNoOrder, game::kNoOrder});
+    g.pe[1] = {2, 7, 3};  // codes: the drink is 2, dish 1 is 3, dish 2 is 5, dish 3 is 7
+    g.pe[4] = {5, 7, 2};
+    g.total_comida.fill(3);
+    for (const char* bubble : {"bocadillo1", "bocadillo4"}) {
+        Entity* e = w.world->first(bubble);
+        ASSERT_NE(e, nullptr) << bubble;
+        e->visible = true;
+        e->alpha = 1;
+    }
+    const struct {
+        const char* name;
+        std::array<int, 3> tray;
+        std::optional<Hint> hint;
+    } cases[] = {
+        {"an empty tray: the first order's first dish",
+         {-1, -1, -1},
+         Hint{HintWord::Dish, "comida3"}},
+        {"dish 3 fits both: still the first", {7, -1, -1}, Hint{HintWord::Dish, "comida1"}},
+        {"loaded for seat 4: on to its drink", {5, 7, -1}, Hint{HintWord::Brew, "maquina_bebidas"}},
+        {"seat 4's order whole: serve her", {5, 7, 2}, Hint{HintWord::Serve, "cliente4"}},
+        {"a dish neither ordered: no hint", {11, -1, -1}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        g.servido = c.tray;
+        EXPECT_EQ(game::next_hint(*w.world, g, true), c.hint) << c.name;
+    }
+    g.servido = {5, 7, -1};
+    EXPECT_EQ(game::next_hint(*w.world, g, false), (Hint{HintWord::Order, "bocadillo1"}));
+}
+
+}  // namespace
+}  // namespace quenbalo::test
