@@ -1,6 +1,7 @@
 // What a day's end and a run's end show and keep beyond the rules.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "counter/brew_gauge.hpp"
@@ -38,7 +39,8 @@ std::map<std::string, int> extra_saves(const GameRun& run) {
 }
 
 // A won first day ends the hints; a won last day keeps the run's total and its
-// replayed days for the final screen and starts the count of replays again.
+// replayed days for the final screen and starts the count of replays again; a
+// failed day counts one replay more.
 TEST(DaySummaryTest, TheDaysEndsAreKeptInTheExtraSection) {
     {
         TempDir dir;
@@ -59,6 +61,20 @@ TEST(DaySummaryTest, TheDaysEndsAreKeptInTheExtraSection) {
         EXPECT_GT(kept.at("won_run_total"), 30000);
         EXPECT_EQ(kept.at("won_run_days_replayed"), 4);
         EXPECT_EQ(kept.at("days_replayed"), 0);
+    }
+    {
+        // A day nobody plays runs out and fails: one more replay, and the hints stay.
+        TempDir dir;
+        std::ofstream(dir.path() / "quenbalo.ini")
+            << "[data]\nvc=2\nmusica=1\nnivel=1\n[extra]\ndays_replayed=2\n";
+        ::setenv("QUENBALO_WARP", "1:2", 1);  // straight into the restaurant
+        const GameRun run = run_game(dir.path(), {"--steps", "7500", "--seed", "5"});
+        ::unsetenv("QUENBALO_WARP");
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const auto kept = extra_saves(run);
+        ASSERT_TRUE(kept.contains("days_replayed")) << run.err;
+        EXPECT_EQ(kept.at("days_replayed"), 3);
+        EXPECT_FALSE(kept.contains("day_completed_once"));
     }
 }
 
