@@ -7,7 +7,6 @@ namespace quenbalo::game {
 // `comida0`: shown while a drink from the machine waits to be picked up.
 class DrinkPickup final : public GameEntity {
   public:
-    static constexpr int kDrinkCode = 2;
     static constexpr int kHideSteps = 5;  // the drink lingers a moment after a pick-up
     void create() override;
     void tap(double x, double y) override;

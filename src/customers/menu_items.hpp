@@ -7,12 +7,6 @@
 
 namespace quenbalo::game {
 
-// Item i (0 the drink, 1..12 the dishes) has the (i + 1)-th prime as its code, so a
-// tray matches an order when the products agree, whatever the slot order.
-inline constexpr std::array<int, kMenuItems> kItemCodes{2,  3,  5,  7,  11, 13, 17,
-                                                        19, 23, 29, 31, 37, 41};
-inline constexpr int kDrinkCode = 2;
-
 using MenuArray = std::array<int, kMenuItems>;
 
 // How many leading menu entries a day may order from: the drink and the dishes

@@ -11,9 +11,7 @@
 namespace quenbalo::game {
 namespace {
 
-// The (i + 1)-th prime is item i's code; the drink is item 0.
-constexpr std::array<int, kMenuItems> kCodes{2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41};
-constexpr int kDrink = 0;
+constexpr int kDrink = 0;            // the drink's item
 constexpr int kHintDepth = -60;      // over the day's pictures, under its panels
 constexpr double kHighTarget = 120;  // above this the hand points up from below
 constexpr double kFadeStep = 0.12;
@@ -22,8 +20,8 @@ constexpr double kWordsHalf = 120, kEdge = 4;    // the words' half width; kept 
 constexpr double kBesideX = 200, kBesideY = 50;  // words beside the hand, from its tip
 
 int item_of(int code) {
-    const auto it = std::find(kCodes.begin(), kCodes.end(), code);
-    return it == kCodes.end() ? -1 : static_cast<int>(it - kCodes.begin());
+    const auto it = std::find(kItemCodes.begin(), kItemCodes.end(), code);
+    return it == kItemCodes.end() ? -1 : static_cast<int>(it - kItemCodes.begin());
 }
 
 bool shown(const World& world, const std::string& kind) {
