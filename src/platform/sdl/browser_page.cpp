@@ -25,6 +25,7 @@ void tell_page_ended(int code) {
 }
 
 PageFile page_file(const std::filesystem::path& file) {
+    if (file.empty()) return PageFile::In;  // nothing named, nothing to wait for
     switch (page_file_state(file.string().c_str())) {
         case 0:
             return PageFile::OnTheWay;

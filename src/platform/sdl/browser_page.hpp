@@ -21,7 +21,7 @@ void tell_page_ended(int code);
 // and decodes the pictures on the browser's own threads (web/pre.js); a file
 // asked for that is not on its way yet is fetched then. IMG_Load takes a
 // decoded picture once it is there. A file that cannot come is Missing: the
-// game's own read of it then names it.
+// game's own read of it then names it. No file named is In: nothing to wait for.
 enum class PageFile { OnTheWay, In, Missing };
 PageFile page_file(const std::filesystem::path& file);
 

@@ -382,13 +382,13 @@ void SheetLoading::rescale(int scale) {
     start_rescale_if_due();
 }
 
-void SheetLoading::start_rescale_if_due() {
-    if (!done()) return;  // two loadings at two scales would cross
+bool SheetLoading::start_rescale_if_due() {
+    if (!done()) return false;  // two loadings at two scales would cross
     if (asked_scale_ == scale_) {
         rescaled_.reset();  // back where it was before the new ones came in
-        return;
+        return false;
     }
-    if (rescaled_ && rescaled_->scale_ == asked_scale_) return;
+    if (rescaled_ && rescaled_->scale_ == asked_scale_) return false;
     rescaled_ = std::make_unique<SheetLoading>(sprites_, dir_, asked_scale_, with_on_request_);
     // Exactly what is held now, nothing the game waits for.
     rescaled_->room_ = -1;
@@ -396,10 +396,18 @@ void SheetLoading::start_rescale_if_due() {
     for (std::size_t i = 0; i < rooms_.size(); ++i)
         rescaled_->also_[i] = in(i);
     rescaled_->start_next();
+    return true;
 }
 
 std::optional<std::string> SheetLoading::poll(SDL_Renderer* renderer) {
-    start_rescale_if_due();
+    [[maybe_unused]] const bool rescale_started = start_rescale_if_due();
+#ifdef __EMSCRIPTEN__
+    // No thread to wait for: the one sheet next_file() named, here and now, and
+    // no other, for the page has only that one in. A rescale started just now
+    // has named none yet.
+    if (const auto next = next_sheet()) return upload(renderer, *next, decode(file_of(*next)));
+    if (rescale_started) return std::nullopt;
+#endif
     if (rescaled_) {
         if (auto error = rescaled_->poll(renderer)) return error;
         if (rescaled_->done()) {
@@ -412,10 +420,7 @@ std::optional<std::string> SheetLoading::poll(SDL_Renderer* renderer) {
         }
     }
 #ifdef __EMSCRIPTEN__
-    // No thread to wait for: the next sheet, here and now.
-    const auto next = next_sheet();
-    if (!next) return std::nullopt;
-    return upload(renderer, *next, decode(file_of(*next)));
+    return std::nullopt;
 #else
     if (!decoding_.valid() ||
         decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)

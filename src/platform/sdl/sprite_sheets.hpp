@@ -133,7 +133,7 @@ class SheetLoading {
     void place(std::size_t sheet, TexturePtr texture);
     void release(std::size_t sheet);
     void keep_picture(std::size_t sheet, SDL_Surface* picture);
-    void start_rescale_if_due();
+    bool start_rescale_if_due();  // whether it started one
 
     const SpriteTable& sprites_;
     std::filesystem::path dir_;
