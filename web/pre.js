@@ -240,9 +240,23 @@ function pump() {
   }
 }
 
+// Offline, a file the build's cache does not hold cannot come (the larger art of
+// a sheet the first visit never showed at that scale): no request that can only fail.
+function cannotCome(address) {
+  if (navigator.onLine !== false || typeof caches === 'undefined') return Promise.resolve(false);
+  return caches.match(new URL(address, location.href).href).then(function (kept) {
+    return !kept;
+  }, function () {
+    return false;
+  });
+}
+
 function fetchInto(file) {
   var address = addressOf(file);
-  return fetch(address).then(function (response) {
+  return cannotCome(address).then(function (missing) {
+    if (missing) throw new Error('offline, and not kept for play offline');
+    return fetch(address);
+  }).then(function (response) {
     if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
     keepOffline(address, response.clone());
     return response.arrayBuffer();
