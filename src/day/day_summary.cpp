@@ -28,12 +28,12 @@ int clamp_sum(int a, int b) {
 
 }  // namespace
 
-int day_stars(int score, int goal) {
-    if (goal <= 0) return score >= goal ? 3 : 0;
-    const std::int64_t s = score, g = goal;
+int day_stars(int best_score, int goal) {
+    if (goal <= 0) return 3;
+    const std::int64_t s = best_score, g = goal;
     if (s >= 2 * g) return 3;
     if (2 * s >= 3 * g) return 2;
-    return s >= g ? 1 : 0;
+    return 1;
 }
 
 void DaySummary::create() {
@@ -44,6 +44,7 @@ void DaySummary::create() {
 
 void DaySummary::step() {
     served_ = served_today(world());
+    if (!ended_) best_ = std::max(best_, gs().score);
     if (!ended_ && world().exists("level_completed")) day_completed();
     if (!ended_ && world().exists("level_failed")) day_failed();
     if (ended_ && world().exists("level_completed") && counted_ < kCountSteps) {
@@ -57,6 +58,7 @@ void DaySummary::day_completed() {
     ended_ = true;
     score_ = gs().score;  // the figure the run's total took, though coins still land
     run_total_ = clamp_sum(run_before_, score_);
+    stars_ = day_stars(best_, gs().goal_of(day_));
     SaveSession file = world().save().open(gs().kuki);
     file.write(kExtraSection, kExtraDayCompleted, 1);
     if (day_ == kDays) {
@@ -93,12 +95,14 @@ void DaySummary::draw(Canvas& canvas) {
     d.y = py + kPlateDy;
     canvas.sprite(d);
     const int goal = g.goal_of(day_);
-    const int stars = day_stars(score_, goal);
+    const int stars = stars_;
     for (int k = 0; k < 3; ++k) {
         SpriteDraw star;
         star.sprite = sprites.find("summary_star");
-        // Each star lights up as the count passes its mark.
-        star.frame = stars > k && counted(score_) >= (k == 0 ? goal : goal * (k + 2) / 2) ? 1 : 0;
+        // Each star lights up as the count of the day's best passes its mark; the
+        // first is the goal's, made whatever the score came to afterwards.
+        const int mark = k == 0 ? std::min(goal, best_) : goal * (k + 2) / 2;
+        star.frame = stars > k && counted(best_) >= mark ? 1 : 0;
         star.x = px + (k - 1) * kStarGap;
         star.y = py + kStarsDy - (k == 1 ? 8 : 0);
         canvas.sprite(star);
@@ -119,6 +123,8 @@ void DaySummary::draw(Canvas& canvas) {
 
 void DaySummary::dump_fields(nlohmann::json& out) const {
     out["served"] = served_;
+    out["best"] = best_;
+    out["stars"] = stars_;
     out["run_total"] = run_total_;
 }
 

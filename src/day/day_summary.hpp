@@ -4,8 +4,10 @@
 
 namespace quenbalo::game {
 
-// Stars for a completed day: one for the goal, two at 1.5 times it, three at twice.
-int day_stars(int score, int goal);
+// Stars for a completed day, from the best score it reached: the goal was made, so one
+// at least (a purchase may have spent the score back under it), two at 1.5 times the
+// goal, three at twice.
+int day_stars(int best_score, int goal);
 
 // `day_summary`: counts the day's served customers (each money note left on a
 // table is one), keeps what the day's end means for the run in [extra], and over
@@ -30,6 +32,8 @@ class DaySummary final : public GameEntity {
     bool ended_ = false;
     int counted_ = 0;  // steps of the count-up so far
     int score_ = 0;
+    int best_ = 0;  // the highest the day's score stood
+    int stars_ = 0;
     int run_total_ = 0;
 };
 

@@ -12,15 +12,17 @@
 namespace quenbalo::test {
 namespace {
 
-TEST(DaySummaryTest, StarsComeAtTheGoalAndAtOneAndAHalfAndTwiceIt) {
+// The best score a completed day reached, against its goal: the goal was made, so a
+// day whose purchases spent the score back under it still has its first star.
+TEST(DaySummaryTest, ACompletedDayHasAStarAndMoreAtOneAndAHalfAndTwiceTheGoal) {
     struct Case {
-        int score, goal, stars;
+        int best, goal, stars;
     };
     for (const Case c :
-         {Case{999, 1000, 0}, Case{1000, 1000, 1}, Case{1499, 1000, 1}, Case{1500, 1000, 2},
-          Case{1999, 1000, 2}, Case{2000, 1000, 3}, Case{1501, 1001, 1}, Case{-15, 1000, 0},
-          Case{2'000'000'000, 1'000'000'000, 3}})
-        EXPECT_EQ(game::day_stars(c.score, c.goal), c.stars) << c.score << " of " << c.goal;
+         {Case{975, 1000, 1}, Case{0, 1000, 1}, Case{1000, 1000, 1}, Case{1499, 1000, 1},
+          Case{1500, 1000, 2}, Case{1999, 1000, 2}, Case{2000, 1000, 3}, Case{1501, 1001, 1},
+          Case{2'000'000'000, 1'000'000'000, 3}, Case{0, 0, 3}})
+        EXPECT_EQ(game::day_stars(c.best, c.goal), c.stars) << c.best << " of " << c.goal;
 }
 
 TEST(DaySummaryTest, TheBrewGaugeFillsWithTheMachinesTicksAndIsFullOnlyWhenTheDrinkWaits) {
