@@ -5,6 +5,10 @@
 
 namespace quenbalo::game {
 
+void back_to_menu(World& world) {
+    world.goto_room(room_menu);
+}
+
 void BackKey::step() {
     if (!world().back_pressed()) return;
     if (world().room_name() == kMenuRoomName) {
@@ -12,7 +16,7 @@ void BackKey::step() {
         if (menu_panel_open(world())) return;
         world().end_game();
     } else {
-        world().goto_room(room_menu);
+        back_to_menu(world());
     }
 }
 

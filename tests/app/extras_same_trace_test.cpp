@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "support/game_run.hpp"
@@ -72,6 +73,42 @@ TEST(ExtrasSameTraceTest, TheFeaturesBeyondTheRulesChangeNoStepOfTheGame) {
             EXPECT_TRUE(rule_event_names().contains(e["event"]) || e["event"] == "state")
                 << "with the features off, no event of theirs: " << e.dump();
     }
+}
+
+std::vector<nlohmann::json> rule_events_in(const GameRun& run, std::int64_t from, std::int64_t to) {
+    std::vector<nlohmann::json> kept;
+    for (const auto& e : rule_events(run))
+        if (e["step"] >= from && e["step"] < to) kept.push_back(e);
+    return kept;
+}
+
+// The pause screen's Menu button is the one way out of a day for a touch player:
+// its tap is taken before the pause panel's, and what follows is what the Back key
+// gives in the running day. With the features off the same tap just resumes.
+TEST(ExtrasSameTraceTest, ThePauseScreensMenuButtonDoesWhatTheBackKeyDoes) {
+    constexpr int kPause = 500, kMenu = 520;
+    const std::string menu_tap = std::to_string(kMenu) + " tap 100 428\n";
+    const std::string paused = std::to_string(kPause) + " tap btn_pausa\n" + menu_tap;
+    ::setenv("QUENBALO_WARP", "30:2", 1);  // straight into the restaurant
+    const std::vector<std::string> args{"--steps", "900"};
+    std::vector<std::string> off = args;
+    off.push_back("--no-extras");
+    TempDir a, b, c;
+    const GameRun button = run_game(a.path(), args, paused);
+    const GameRun back = run_game(b.path(), off, std::to_string(kMenu) + " back\n");
+    const GameRun rules = run_game(c.path(), off, paused);
+    ::unsetenv("QUENBALO_WARP");
+    for (const GameRun* run : {&button, &back, &rules})
+        ASSERT_EQ(run->exit_code, 0) << run->err;
+
+    EXPECT_EQ(rule_events_in(button, 0, kPause + 1), rule_events_in(back, 0, kPause + 1));
+    const auto after = rule_events_in(button, kMenu + 1, 1 << 30);
+    ASSERT_FALSE(after.empty());
+    EXPECT_EQ(after.front()["event"], "room");
+    EXPECT_EQ(after.front()["name"], "room_menu");
+    EXPECT_EQ(after, rule_events_in(back, kMenu + 1, 1 << 30));
+    for (const auto& e : rules.of("room"))
+        EXPECT_NE(e["name"], "room_menu") << "without the button the tap resumes the day";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ HINT_WORDS = ["Their order", "Tap this dish", "Brew a soda", "Grab the soda", "S
               "Collect the money", "Order more food", "Soda on its way"]
 WORDS_W, WORDS_H = 240, 44
 GAUGE_W, GAUGE_H, GAUGE_STEPS = 62, 18, 24
-CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED", "SCORE"]
+CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED", "SCORE", "SERVED WRONG", "LEFT WAITING"]
 CAPTION_W, CAPTION_H = 220, 34
 SWITCH_W, SWITCH_H = 190, 54
 RATING_W, RATING_H = 560, 300
@@ -62,7 +62,7 @@ def big_star(filled):
 
 
 def caption(s):
-    return doc(CAPTION_W, CAPTION_H, text(CAPTION_W - 4, 25, s, 20, fill=PLUM, stroke=None,
+    return doc(CAPTION_W, CAPTION_H, text(CAPTION_W - 4, 25, s, 23, fill=PLUM, stroke=None,
                                            anchor="end"))
 
 
@@ -72,7 +72,7 @@ def hint_switch(on):
     p = [rect(3, 6, SWITCH_W - 5, SWITCH_H - 8, OUT, r=22, stroke=None, extra='opacity="0.3"'),
          rect(1.5, 1.5, SWITCH_W - 5, SWITCH_H - 8, fill, r=22),
          rect(14, 6, SWITCH_W - 32, 5, WHITE, r=2.5, stroke=None, extra='opacity="0.5"'),
-         text(SWITCH_W / 2 - 2, SWITCH_H / 2 + 5, label, 21)]
+         text(SWITCH_W / 2 - 2, SWITCH_H / 2 + 6, label, 23, fill=OUT, stroke=None)]
     return doc(SWITCH_W, SWITCH_H, "".join(p))
 
 
