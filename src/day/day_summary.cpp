@@ -18,7 +18,10 @@ constexpr const char* kClink = "cling_money";
 constexpr double kPlateDy = 4, kStarsDy = -50, kStarGap = 75;
 constexpr std::array<double, 3> kRowDy{-5, 30, 65};
 constexpr double kNumberDx = 10, kCaptionDx = -4;
-enum Caption { kServed = 0, kRunTotal = 1, kScore = 3 };
+enum Caption { kServed = 0, kRunTotal = 1, kScore = 3, kServedWrong = 4, kLeftWaiting = 5 };
+// The failed day's figures, from the panel's centre, and its tip under the panel.
+constexpr std::array<double, 4> kFailedRowDy{-50, -16, 18, 52};
+constexpr double kFailedPlateDy = 4, kFailedCaptionDx = 18, kFailedNumberDx = 26, kTipDy = 176;
 
 int clamp_sum(int a, int b) {
     using Limits = std::numeric_limits<int>;
@@ -34,6 +37,11 @@ int day_stars(int best_score, int goal) {
     if (s >= 2 * g) return 3;
     if (2 * s >= 3 * g) return 2;
     return 1;
+}
+
+DayTip day_tip(const DayFigures& day) {
+    if (day.left_unserved == 0 && day.served_wrong == 0) return DayTip::BeQuicker;
+    return day.left_unserved >= day.served_wrong ? DayTip::ServeLongestWait : DayTip::CheckTheTray;
 }
 
 void DaySummary::create() {
@@ -78,9 +86,45 @@ void DaySummary::day_failed() {
     file.close();
 }
 
+void DaySummary::draw_failed(Canvas& canvas, const Entity& panel) const {
+    const DayFigures* today = day_so_far(world());
+    if (today == nullptr) return;
+    const SpriteTable& sprites = world().sprites();
+    const GameState& g = gs();
+    SpriteDraw plate;
+    plate.sprite = sprites.find("failed_plate");
+    plate.x = panel.x;
+    plate.y = panel.y + kFailedPlateDy;
+    canvas.sprite(plate);
+    const auto row = [&](int r, Caption caption, const std::string& figure) {
+        SpriteDraw c;
+        c.sprite = sprites.find("summary_caption");
+        c.frame = caption;
+        c.x = panel.x + kFailedCaptionDx;
+        c.y = panel.y + kFailedRowDy[static_cast<std::size_t>(r)];
+        canvas.sprite(c);
+        g.fuente2.draw(canvas, panel.x + kFailedNumberDx, c.y - 2, figure, kWhite, 1);
+    };
+    row(0, kScore, std::to_string(g.score) + " / " + std::to_string(g.goal_of(day_)));
+    row(1, kServed, std::to_string(today->served));
+    row(2, kServedWrong, std::to_string(today->served_wrong));
+    row(3, kLeftWaiting, std::to_string(today->left_unserved));
+    SpriteDraw tip;
+    tip.sprite = sprites.find("day_tips");
+    tip.frame = static_cast<int>(day_tip(*today));
+    tip.x = panel.x;
+    tip.y = panel.y + kTipDy;
+    canvas.sprite(tip);
+}
+
 void DaySummary::draw(Canvas& canvas) {
+    if (!ended_) return;
+    if (const Entity* failed = world().first("level_failed")) {
+        draw_failed(canvas, *failed);
+        return;
+    }
     const Entity* panel = world().first("level_completed");
-    if (panel == nullptr || !ended_) return;
+    if (panel == nullptr) return;
     const SpriteTable& sprites = world().sprites();
     const GameState& g = gs();
     const double px = panel->x, py = panel->y;

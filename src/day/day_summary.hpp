@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/game_entity.hpp"
+#include "trophies/play_record.hpp"
 
 namespace quenbalo::game {
 
@@ -9,10 +10,16 @@ namespace quenbalo::game {
 // goal, three at twice.
 int day_stars(int best_score, int goal);
 
+// The failed day's tip, from its commonest loss (frames of the tips' picture).
+enum class DayTip { ServeLongestWait = 0, CheckTheTray = 1, BeQuicker = 2 };
+DayTip day_tip(const DayFigures& day);
+
 // `day_summary`: counts the day's served customers (each money note left on a
 // table is one), keeps what the day's end means for the run in [extra], and over
 // the day-completed panel shows the day's stars, score against goal, customers
-// served and the run's total, counting up as the panel slides in.
+// served and the run's total, counting up as the panel slides in; over the
+// day-failed panel, score against goal, who was served, served wrong and left
+// waiting, and a tip under it.
 class DaySummary final : public GameEntity {
   public:
     static constexpr int kCountSteps = 45;  // the panel's slide
@@ -25,6 +32,7 @@ class DaySummary final : public GameEntity {
   private:
     void day_completed();
     void day_failed();
+    void draw_failed(Canvas& canvas, const Entity& panel) const;
 
     int day_ = 0;
     int run_before_ = 0;  // the run's total when the day began

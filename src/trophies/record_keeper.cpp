@@ -10,9 +10,14 @@
 
 namespace quenbalo::game {
 
-int served_today(const World& world) {
+const DayFigures* day_so_far(const World& world) {
     const auto* keeper = dynamic_cast<const RecordKeeper*>(world.first(kPlayRecordKind));
-    return keeper != nullptr ? keeper->today().served : 0;
+    return keeper != nullptr ? &keeper->today() : nullptr;
+}
+
+int served_today(const World& world) {
+    const DayFigures* today = day_so_far(world);
+    return today != nullptr ? today->served : 0;
 }
 
 int today_as_number() {

@@ -25,6 +25,25 @@ TEST(DaySummaryTest, ACompletedDayHasAStarAndMoreAtOneAndAHalfAndTwiceTheGoal) {
         EXPECT_EQ(game::day_stars(c.best, c.goal), c.stars) << c.best << " of " << c.goal;
 }
 
+// The failed day's tip names its commonest loss; customers who walked out weigh
+// more on a tie, and a day that lost nobody was only slow.
+TEST(DaySummaryTest, AFailedDaysTipFollowsItsCommonestLoss) {
+    using game::DayTip;
+    struct Case {
+        int wrong, walked_out;
+        DayTip tip;
+    };
+    for (const Case c : {Case{0, 0, DayTip::BeQuicker}, Case{0, 3, DayTip::ServeLongestWait},
+                         Case{2, 0, DayTip::CheckTheTray}, Case{3, 1, DayTip::CheckTheTray},
+                         Case{2, 2, DayTip::ServeLongestWait}}) {
+        game::DayFigures day;
+        day.served = 4;
+        day.served_wrong = c.wrong;
+        day.left_unserved = c.walked_out;
+        EXPECT_EQ(game::day_tip(day), c.tip) << c.wrong << " wrong, " << c.walked_out << " out";
+    }
+}
+
 TEST(DaySummaryTest, TheBrewGaugeFillsWithTheMachinesTicksAndIsFullOnlyWhenTheDrinkWaits) {
     using game::BrewGauge;
     EXPECT_EQ(BrewGauge::level(0, false), 0);

@@ -12,7 +12,7 @@ HINT_WORDS = ["Their order", "Tap this dish", "Brew a soda", "Grab the soda", "S
               "Collect the money", "Order more food", "Soda on its way"]
 WORDS_W, WORDS_H = 240, 44
 GAUGE_W, GAUGE_H, GAUGE_STEPS = 62, 18, 24
-CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED", "SCORE", "SERVED WRONG", "LEFT WAITING"]
+CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED", "SCORE", "WRONG TRAY", "WALKED OUT"]
 CAPTION_W, CAPTION_H = 220, 34
 SWITCH_W, SWITCH_H = 190, 54
 RATING_W, RATING_H = 560, 300
