@@ -45,13 +45,18 @@ const MenuArray& build_order(GameState& gs, int seat, Random& random) {
     return menu;
 }
 
-bool tray_matches(const GameState& gs, int seat) {
-    long long tray = 1, order = 1;
-    for (const int code : gs.servido)
-        tray *= code;
+OrderLack order_lack(const GameState& gs, int seat) {
+    Items order;
     for (const int code : gs.pe[static_cast<std::size_t>(seat)])
-        order *= code;
-    return tray == order;
+        if (const int item = item_of(code); item >= 0) order.add(item);
+    std::array<int, kTraySlots> tray{};
+    for (std::size_t k = 0; k < tray.size(); ++k)
+        tray[k] = item_of(gs.servido[k]);
+    return lack_of(order, tray);
+}
+
+bool tray_matches(const GameState& gs, int seat) {
+    return order_lack(gs, seat).complete();
 }
 
 int order_has_drink(const GameState& gs, int seat) {

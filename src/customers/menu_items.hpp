@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "customers/customers.hpp"
 #include "platform/random.hpp"
 #include "shell/game_state.hpp"
 
@@ -22,7 +23,8 @@ void desordenar_pedido(MenuArray& a, int n, Random& random);
 // Returns the menu array so seat 4 can log it.
 const MenuArray& build_order(GameState& gs, int seat, Random& random);
 
-// The match rule: tray product equals the order's code product.
+// The match rule: the tray holds the order's items, whatever the slot order
+// (the product of their prime codes agrees).
 bool tray_matches(const GameState& gs, int seat);
 
 // 1 when one of the seat's codes is the drink's.
