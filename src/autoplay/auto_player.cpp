@@ -232,7 +232,8 @@ std::optional<AutoPlayer::Input> AutoPlayer::shop(const PlayView& view) {
         const auto i = static_cast<std::size_t>(d);
         const Thing* button = view.shop_buttons[i];
         if (button == nullptr) continue;
-        if (view.ordered[i] < 3 && view.stock[i] <= knobs_.refill_at) return press(button);
+        if (view.ordered[i] < game::kFullStock && view.stock[i] <= knobs_.refill_at)
+            return press(button);
     }
     restocking_ = false;
     return press(ok);

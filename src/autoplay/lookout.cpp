@@ -7,6 +7,7 @@
 #include "platform/number_text.hpp"
 #include "shell/game_state.hpp"
 #include "shell/items.hpp"
+#include "shell/menu_table.hpp"
 #include "shell/waitress_trip.hpp"
 
 namespace quenbalo {
@@ -49,8 +50,9 @@ const Lookout::Sight& Lookout::sight_of(const std::string& kind) {
         if (kind == name) s.slot = slot;
     if (const auto n = numbered(kind, "comprar_comida", 1, PlayView::kDishes))
         s.slot = &v.shop_buttons[static_cast<std::size_t>(*n)];
-    if (const auto n = numbered(kind, "comida", 0, PlayView::kDishes))
-        s.slot = &v.stations[static_cast<std::size_t>(*n)];
+    for (int item = 0; item < game::kMenuItems; ++item)
+        if (kind == game::menu_item(item).station)
+            s.slot = &v.stations[static_cast<std::size_t>(item)];
     if (const auto n = numbered(kind, "cliente", 0, kSeatMax))
         s.slot = &v.customers[static_cast<std::size_t>(*n)];
     if (const auto n = numbered(kind, "bocadillo", 0, kSeatMax))

@@ -5,14 +5,11 @@
 #include "customers/customers.hpp"
 #include "platform/random.hpp"
 #include "shell/game_state.hpp"
+#include "shell/menu_table.hpp"
 
 namespace quenbalo::game {
 
 using MenuArray = std::array<int, kMenuItems>;
-
-// How many leading menu entries a day may order from: the drink and the dishes
-// unlocked by then. 0 for a day outside the run.
-int menu_size(int nivel);
 
 // desordenar_pedido0 .. 4: for i from n - 1 down to 2, swap a[i] with a[floor(i * u)].
 // Never with itself, and positions 0 and 1 are never the i of a step: the resulting

@@ -4,13 +4,15 @@
 #include <array>
 
 #include "shell/game_state.hpp"
+#include "shell/menu_table.hpp"
 
 namespace quenbalo::game {
 
 // The item whose code this is, or -1 for an empty slot or no order.
 inline int item_of(int code) {
-    const auto it = std::find(kItemCodes.begin(), kItemCodes.end(), code);
-    return it == kItemCodes.end() ? -1 : static_cast<int>(it - kItemCodes.begin());
+    for (int i = 0; i < kMenuItems; ++i)
+        if (item_code(i) == code) return i;
+    return -1;
 }
 
 // Up to three menu items (0 the drink, 1..12 the dishes): an order, a tray, or

@@ -34,7 +34,7 @@ void OkButton::tap(double /*x*/, double /*y*/) {
             bought.total += more;
         }
         Entity* station = w.first(station_kind(n));
-        if (station != nullptr && dish_on_menu(n, s.nivel)) station->visible = true;
+        if (station != nullptr && on_menu(n, s.nivel)) station->visible = true;
         for (Entity* marker : w.all(empty_marker_kind(n)))
             w.destroy(marker->handle());
         s.total_comida[n] = stock;
