@@ -161,26 +161,35 @@ TEST(DaySummaryTest, HintsBelongToTheFirstDayOfANewPlayer) {
 
 // The switch under the first day's pause card: a tap on it turns the hints off (and
 // the day goes on, as any tap on the pause screen does); elsewhere it changes nothing.
+// From day 2 on there is no switch: the same tap keeps nothing.
 TEST(DaySummaryTest, ThePauseScreensSwitchTurnsTheHintsOff) {
     struct Case {
         const char* name;
+        const char* save;
         const char* tap;
         bool off;
+        bool hints;
     };
-    for (const Case c : {Case{"on the switch", "428", true}, Case{"beside it", "300", false}}) {
+    for (const Case c :
+         {Case{"on the switch", "", "428", true, false}, Case{"beside it", "", "300", false, true},
+          Case{"where it would be on day 2", "[data]\nvc=1\nnivel=2\n", "428", false, false}}) {
         SCOPED_TRACE(c.name);
         TempDir dir;
+        if (*c.save != '\0') std::ofstream(dir.path() / "quenbalo.ini") << c.save;
         const std::string script =
             "400 tap btn_play\n900 tap btn_pausa\n950 tap 427 " + std::string(c.tap) + "\n";
-        const GameRun run = run_game(dir.path(), {"--steps", "1000", "--dump-at", "990"}, script);
+        const GameRun run =
+            run_game(dir.path(), {"--steps", "1000", "--dump-at", "940,990"}, script);
         ASSERT_EQ(run.exit_code, 0) << run.err;
+        ASSERT_NE(run.state_at(940), nullptr);
+        EXPECT_TRUE((*run.state_at(940))["gamestate"]["isPaused"].get<bool>());
         const auto* state = run.state_at(990);
         ASSERT_NE(state, nullptr);
         EXPECT_FALSE((*state)["gamestate"]["isPaused"].get<bool>());
         bool hints = false;
         for (const auto& e : (*state)["entities"])
             hints = hints || e["kind"] == "hints_first_day";
-        EXPECT_EQ(hints, !c.off);
+        EXPECT_EQ(hints, c.hints);
         using Kept = std::map<std::string, int>;
         const Kept expected = c.off ? Kept{{"hints_off", 1}} : Kept{};
         EXPECT_EQ(extra_saves(run), expected);
