@@ -464,17 +464,17 @@ TEST(SaveStoreTest, OnlyOneRunningCopyWritesTheFolder) {
     EXPECT_EQ(next.claim(), SaveStore::Claim::Owned);
 }
 
-// A damaged file in a folder another copy owns stays where it is for the second
-// copy; only the owner sets it aside.
+// A second copy of the game started on a folder another copy owns leaves a
+// damaged file where it is; only the owner sets it aside.
 TEST(SaveStoreTest, OnlyTheOwnerSetsADamagedFileAside) {
     SaveFixture owner;
     ASSERT_EQ(owner.store.claim(), SaveStore::Claim::Owned);
     const std::string damaged(5000, '\0');
     owner.put(damaged);
-    SaveFixture second_copy;
-    SaveStore second{owner.dir.path(), second_copy.trace, second_copy.log};
-    ASSERT_EQ(second.claim(), SaveStore::Claim::HeldElsewhere);
-    EXPECT_EQ(second.open("quenbalo.ini").read("data", "nivel", 1), 1);
+    const GameRun second = run_game(owner.dir.path(), {"--steps", "30"});
+    ASSERT_EQ(second.exit_code, 0) << second.err;
+    EXPECT_NE(second.err.find("another copy of the game is running"), std::string::npos)
+        << second.err;
     EXPECT_TRUE(owner.contents() == damaged) << "the file is as it was";
     EXPECT_FALSE(std::filesystem::exists(owner.dir.path() / "quenbalo.ini.unreadable"));
 
