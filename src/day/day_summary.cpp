@@ -7,7 +7,6 @@
 #include <string>
 
 #include "shell/extra_keys.hpp"
-#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -18,7 +17,7 @@ constexpr const char* kClink = "cling_money";
 constexpr double kPlateDy = 4, kStarsDy = -50, kStarGap = 75;
 constexpr std::array<double, 3> kRowDy{-5, 30, 65};
 constexpr double kNumberDx = 10, kCaptionDx = -4;
-enum Caption { kServed = 0, kRunTotal = 1, kScore = 3, kServedWrong = 4, kLeftWaiting = 5 };
+enum Caption { kServed = 0, kRunTotal = 1, kScore = 3, kServedWrong = 4, kWalkedOut = 5 };
 // The failed day's figures, from the panel's centre, and its tip under the panel.
 constexpr std::array<double, 4> kFailedRowDy{-50, -16, 18, 52};
 constexpr double kFailedPlateDy = 4, kFailedCaptionDx = 18, kFailedNumberDx = 26, kTipDy = 176;
@@ -39,34 +38,46 @@ int day_stars(int best_score, int goal) {
     return 1;
 }
 
-DayTip day_tip(const DayFigures& day) {
-    if (day.left_unserved == 0 && day.served_wrong == 0) return DayTip::BeQuicker;
-    return day.left_unserved >= day.served_wrong ? DayTip::ServeLongestWait : DayTip::CheckTheTray;
+DayTip day_tip(int served_wrong, int walked_out) {
+    if (walked_out == 0 && served_wrong == 0) return DayTip::BeQuicker;
+    return walked_out >= served_wrong ? DayTip::ServeLongestWait : DayTip::CheckTheTray;
 }
 
 void DaySummary::create() {
     depth = kSummaryDepth;
     day_ = gs().nivel;
     run_before_ = gs().hscore;
+    events_.start(world());
 }
 
 void DaySummary::step() {
-    served_ = served_today(world());
     if (!ended_) best_ = std::max(best_, gs().score);
-    if (!ended_ && world().exists("level_completed")) day_completed();
-    if (!ended_ && world().exists("level_failed")) day_failed();
-    if (ended_ && world().exists("level_completed") && counted_ < kCountSteps) {
+    events_.read(world(), [&](const GameEvent& event) {
+        if (ended_) return;
+        if (std::holds_alternative<ServedRight>(event)) ++served_;
+        if (std::holds_alternative<ServedWrong>(event)) ++served_wrong_;
+        if (std::holds_alternative<LeftUnserved>(event)) ++walked_out_;
+        if (const auto* end = std::get_if<DayEnded>(&event)) {
+            if (end->completed) {
+                day_completed(*end);
+            } else {
+                day_failed();
+            }
+        }
+    });
+    if (completed_ && counted_ < kCountSteps) {
         if (counted_ % kClinkEvery == 0 && sound_on()) world().audio().play_extra(kClink);
         ++counted_;
     }
 }
 
 // Kept at the moment the game saves the day's end.
-void DaySummary::day_completed() {
-    ended_ = true;
-    score_ = gs().score;  // the figure the run's total took, though coins still land
+void DaySummary::day_completed(const DayEnded& end) {
+    ended_ = completed_ = true;
+    score_ = end.score;  // the figure the run's total took, though coins still land
     run_total_ = clamp_sum(run_before_, score_);
-    stars_ = day_stars(best_, gs().goal_of(day_));
+    best_ = std::max(best_, score_);
+    stars_ = day_stars(best_, end.goal);
     SaveSession file = world().save().open(gs().kuki);
     file.write(kExtraSection, kExtraDayCompleted, 1);
     if (day_ == kDays) {
@@ -87,8 +98,6 @@ void DaySummary::day_failed() {
 }
 
 void DaySummary::draw_failed(Canvas& canvas, const Entity& panel) const {
-    const DayFigures* today = day_so_far(world());
-    if (today == nullptr) return;
     const SpriteTable& sprites = world().sprites();
     const GameState& g = gs();
     SpriteDraw plate;
@@ -106,12 +115,12 @@ void DaySummary::draw_failed(Canvas& canvas, const Entity& panel) const {
         g.fuente2.draw(canvas, panel.x + kFailedNumberDx, c.y - 2, figure, kWhite, 1);
     };
     row(0, kScore, std::to_string(g.score) + " / " + std::to_string(g.goal_of(day_)));
-    row(1, kServed, std::to_string(today->served));
-    row(2, kServedWrong, std::to_string(today->served_wrong));
-    row(3, kLeftWaiting, std::to_string(today->left_unserved));
+    row(1, kServed, std::to_string(served_));
+    row(2, kServedWrong, std::to_string(served_wrong_));
+    row(3, kWalkedOut, std::to_string(walked_out_));
     SpriteDraw tip;
     tip.sprite = sprites.find("day_tips");
-    tip.frame = static_cast<int>(day_tip(*today));
+    tip.frame = static_cast<int>(day_tip(served_wrong_, walked_out_));
     tip.x = panel.x;
     tip.y = panel.y + kTipDy;
     canvas.sprite(tip);
@@ -119,12 +128,12 @@ void DaySummary::draw_failed(Canvas& canvas, const Entity& panel) const {
 
 void DaySummary::draw(Canvas& canvas) {
     if (!ended_) return;
-    if (const Entity* failed = world().first("level_failed")) {
+    if (const Entity* failed = world().first("level_failed"); failed != nullptr && !completed_) {
         draw_failed(canvas, *failed);
         return;
     }
     const Entity* panel = world().first("level_completed");
-    if (panel == nullptr) return;
+    if (panel == nullptr || !completed_) return;
     const SpriteTable& sprites = world().sprites();
     const GameState& g = gs();
     const double px = panel->x, py = panel->y;
@@ -167,6 +176,8 @@ void DaySummary::draw(Canvas& canvas) {
 
 void DaySummary::dump_fields(nlohmann::json& out) const {
     out["served"] = served_;
+    out["served_wrong"] = served_wrong_;
+    out["walked_out"] = walked_out_;
     out["best"] = best_;
     out["stars"] = stars_;
     out["run_total"] = run_total_;

@@ -10,16 +10,6 @@
 
 namespace quenbalo::game {
 
-const DayFigures* day_so_far(const World& world) {
-    const auto* keeper = dynamic_cast<const RecordKeeper*>(world.first(kPlayRecordKind));
-    return keeper != nullptr ? &keeper->today() : nullptr;
-}
-
-int served_today(const World& world) {
-    const DayFigures* today = day_so_far(world);
-    return today != nullptr ? today->served : 0;
-}
-
 int today_as_number() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

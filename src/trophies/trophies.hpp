@@ -4,7 +4,6 @@
 
 #include "platform/kind_registry.hpp"
 #include "platform/world.hpp"
-#include "trophies/play_record.hpp"
 
 namespace quenbalo::game {
 
@@ -15,13 +14,6 @@ inline constexpr std::string_view kTrophyPanelKind = "cartel_trofeos";
 inline constexpr std::string_view kBestRunsPanelKind = "cartel_records";
 
 void register_trophy_kinds(KindRegistry& kinds);
-
-// Customers served right in the day so far (or the last one, once it has
-// ended), as the record of play counts them; 0 where it is not kept.
-int served_today(const World& world);
-// What the day in the restaurant has come to so far (or the last one, once it has
-// ended); none where it is not kept.
-const DayFigures* day_so_far(const World& world);
 
 // Whether one of the panels is over the menu: the menu's buttons then take no
 // taps, and the Back key closes the panel instead of ending the game.
