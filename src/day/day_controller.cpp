@@ -53,6 +53,7 @@ void DayController::create() {
     g.cantidad.fill(Handle{});
     max_clientes_sentados = seat_limit(g.nivel);
     world().create_extra("day_summary", 0, 0);
+    world().create_extra("customer_moods", 0, 0);
     world().create_extra("hints_first_day", 0, 0);
 }
 

@@ -9,8 +9,8 @@ PLUM = "#5b4a5e"
 WORD = 23  # the least font size of a word a player must read
 
 # Why a customer went away unhappy, one frame each (frame numbers are the game's LossWord values).
-LOSS_WORDS = ["No soda!", "No soda for me!", "A dish is missing!", "Wrong dish!", "Too slow!"]
-LOSS_W, LOSS_H = 264, 44
+LOSS_WORDS = ["No soda!", "Not my soda!", "Dish missing!", "Wrong dish!", "Too slow!"]
+LOSS_W, LOSS_H = 220, 44
 # The failed day's tip, by its commonest loss (frame numbers are the game's DayTip values).
 TIPS = ["Serve whoever has waited longest", "Check the tray before you serve",
         "Be quicker: fetch the next dish early"]
@@ -22,9 +22,12 @@ EMPTY_W, EMPTY_H = 330, 34
 MOOD = 40
 
 
-def word_plate(w, h, s, size=WORD, fill=CREAM, ink=RED_D):
-    p = [rect(4, 6, w - 6, h - 8, OUT, r=(h - 8) / 2, stroke=None, extra='opacity="0.3"'),
-         rect(2, 2, w - 6, h - 8, fill, r=(h - 8) / 2, sw=3),
+def word_plate(w, h, s, size=WORD, fill=CREAM, ink=RED_D, fit=False):
+    """A word on a rounded plate; `fit`: the plate only as wide as the word, in the frame's middle."""
+    pw = min(w - 6, text_width(s, size) + 34) if fit else w - 6
+    x = (w - 6 - pw) / 2
+    p = [rect(x + 4, 6, pw, h - 8, OUT, r=(h - 8) / 2, stroke=None, extra='opacity="0.3"'),
+         rect(x + 2, 2, pw, h - 8, fill, r=(h - 8) / 2, sw=3),
          text(w / 2 - 1, (h - 4) / 2 + size * 0.36, s, size, fill=ink, stroke=None)]
     return doc(w, h, "".join(p))
 
@@ -69,7 +72,7 @@ def menu_button():
 def sprites():
     return [
         dict(name="loss_words", group="ui", size=[LOSS_W, LOSS_H], origin=[LOSS_W // 2, LOSS_H // 2],
-             shape="none", frames=[word_plate(LOSS_W, LOSS_H, s) for s in LOSS_WORDS]),
+             shape="none", frames=[word_plate(LOSS_W, LOSS_H, s, fit=True) for s in LOSS_WORDS]),
         dict(name="customer_mood", group="ui", size=[MOOD, MOOD], origin=[MOOD // 2, MOOD // 2],
              shape="none", frames=[mood(k) for k in range(3)]),
         dict(name="failed_plate", group="ui", size=[FAILED_PLATE_W, FAILED_PLATE_H],
