@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/extra_keys.hpp"
+#include "shell/goals.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -29,14 +30,6 @@ int clamp_sum(int a, int b) {
 }
 
 }  // namespace
-
-int day_stars(int best_score, int goal) {
-    if (goal <= 0) return 3;
-    const std::int64_t s = best_score, g = goal;
-    if (s >= 2 * g) return 3;
-    if (2 * s >= 3 * g) return 2;
-    return 1;
-}
 
 DayTip day_tip(int served_wrong, int walked_out) {
     if (walked_out == 0 && served_wrong == 0) return DayTip::BeQuicker;

@@ -5,11 +5,6 @@
 
 namespace quenbalo::game {
 
-// Stars for a completed day, from the best score it reached: the goal was made, so one
-// at least (a purchase may have spent the score back under it), two at 1.5 times the
-// goal, three at twice.
-int day_stars(int best_score, int goal);
-
 // The failed day's tip, from its commonest loss (frames of the tips' picture).
 enum class DayTip { ServeLongestWait = 0, CheckTheTray = 1, BeQuicker = 2 };
 DayTip day_tip(int served_wrong, int walked_out);
