@@ -18,7 +18,7 @@ constexpr int kHintDepth = -60;      // over the day's pictures, under its panel
 constexpr double kHighTarget = 120;  // above this the hand points up from below
 constexpr double kFadeStep = 0.12;
 constexpr double kGaugeDx = 5, kGaugeDy = 2;     // the gauge, from the machine's point
-constexpr double kWordsHalf = 120, kEdge = 4;    // the words' half width; kept off the edge
+constexpr double kWordsHalf = 140, kEdge = 4;    // the words' half width; kept off the edge
 constexpr double kBesideX = 200, kBesideY = 50;  // words beside the hand, from its tip
 
 bool shown(const World& world, const std::string& kind) {
@@ -26,7 +26,8 @@ bool shown(const World& world, const std::string& kind) {
     return e != nullptr && e->visible && e->alpha > 0;
 }
 
-// The seats whose orders are on show, first seat first.
+// The seats whose orders are on show, the one who has waited longest (the least
+// patience left) first.
 std::vector<int> waiting_seats(const World& world, const GameState& g) {
     std::vector<int> seats;
     for (int s = 0; s < kTables; ++s) {
@@ -35,13 +36,17 @@ std::vector<int> waiting_seats(const World& world, const GameState& g) {
             !world.exists("dinero" + std::to_string(s)))
             seats.push_back(s);
     }
+    std::stable_sort(seats.begin(), seats.end(), [&](int a, int b) {
+        return patience_left(world, a) < patience_left(world, b);
+    });
     return seats;
 }
 
 }  // namespace
 
 std::optional<Hint> next_hint(const World& world, const GameState& g, bool order_read) {
-    if (input_locked(world) || g.isPaused) return std::nullopt;
+    // The goal's badge has the middle of the screen to itself.
+    if (input_locked(world) || g.isPaused || world.exists("goal_reached")) return std::nullopt;
     for (int s = 0; s < kTables; ++s)
         if (const std::string note = "dinero" + std::to_string(s); shown(world, note))
             return Hint{HintWord::Collect, note};
@@ -60,7 +65,7 @@ std::optional<Hint> next_hint(const World& world, const GameState& g, bool order
             break;
         }
     }
-    if (!lacking) return std::nullopt;  // nothing of ours fits this tray
+    if (!lacking) return Hint{HintWord::Bin, "basura"};  // nobody ordered what it holds
     if (lacking->missing.empty()) return Hint{HintWord::Serve, "cliente" + std::to_string(seat)};
     if (lacking->free_slots == 0) return std::nullopt;
     for (const int item : lacking->missing) {

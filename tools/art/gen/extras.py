@@ -9,8 +9,8 @@ PLUM = "#5b4a5e"
 # The hints' words, one frame each (frame numbers are the game's HintWord values): four words at
 # most, large enough to read on a phone.
 HINT_WORDS = ["Their order", "Tap this dish", "Brew a soda", "Grab the soda", "Serve them!",
-              "Collect the money", "Order more food", "Soda on its way"]
-WORDS_W, WORDS_H = 240, 44
+              "Collect the money", "Order more food", "Soda on its way", "Wrong food: bin it"]
+WORDS_W, WORDS_H = 280, 44
 GAUGE_W, GAUGE_H, GAUGE_STEPS = 62, 18, 24
 CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED", "SCORE", "WRONG TRAY", "WALKED OUT"]
 CAPTION_W, CAPTION_H = 220, 34
@@ -27,7 +27,7 @@ def pointing_hand():
 def words(s):
     p = [rect(4, 6, WORDS_W - 6, WORDS_H - 8, OUT, r=18, stroke=None, extra='opacity="0.3"'),
          rect(2, 2, WORDS_W - 6, WORDS_H - 8, CREAM, r=18, sw=3),
-         text(WORDS_W / 2 - 1, WORDS_H / 2 + 6, s, 21, fill=RED_D, stroke=None)]
+         text(WORDS_W / 2 - 1, WORDS_H / 2 + 6, s, 23, fill=RED_D, stroke=None)]
     return doc(WORDS_W, WORDS_H, "".join(p))
 
 
