@@ -36,7 +36,7 @@ struct Diner {
         for (const int seat : {2, 4}) {
             const double x = 250.0 + 100 * seat;
             Thing& customer = add(seat == 2 ? "cliente2" : "cliente4", {x, 96, x + 80, 177});
-            customer.alarms[3] = 2000;  // patience left
+            view.patience[static_cast<std::size_t>(seat)] = 2000;
             view.customers[static_cast<std::size_t>(seat)] = &customer;
         }
     }
