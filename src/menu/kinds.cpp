@@ -6,8 +6,8 @@
 #include "menu/pause_panel.hpp"
 #include "menu/sound_cues.hpp"
 #include "menu/titulo.hpp"
+#include "shell/extra_kinds.hpp"
 #include "shell/subsystems.hpp"
-#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 

@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "shell/extra_kinds.hpp"
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/sparkle_colours.hpp"
-#include "trophies/trophies.hpp"
 
 #ifndef QUENBALO_STORE_URL
 #define QUENBALO_STORE_URL "https://quenbalo.example/store"
