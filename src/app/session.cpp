@@ -4,11 +4,11 @@
 
 #include <cstdlib>
 
+#include "app/game.hpp"
 #include "platform/demo_ad_service.hpp"
 #include "platform/number_text.hpp"
 #include "platform/offline_ad_service.hpp"
 #include "platform/shown_word.hpp"
-#include "shell/game.hpp"
 
 namespace quenbalo {
 

@@ -1,4 +1,5 @@
 #include "day/backdrop.hpp"
+#include "day/day.hpp"
 #include "day/day_banner.hpp"
 #include "day/day_clock.hpp"
 #include "day/day_completed_panel.hpp"
@@ -15,7 +16,6 @@
 #include "day/new_recipe_screen.hpp"
 #include "day/score_label.hpp"
 #include "shell/extra_kinds.hpp"
-#include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 

@@ -1,5 +1,6 @@
 #include "menu/btn_play.hpp"
 #include "menu/day_selector.hpp"
+#include "menu/menu.hpp"
 #include "menu/menu_buttons.hpp"
 #include "menu/music_button.hpp"
 #include "menu/pause_button.hpp"
@@ -7,7 +8,6 @@
 #include "menu/sound_cues.hpp"
 #include "menu/titulo.hpp"
 #include "shell/extra_kinds.hpp"
-#include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 
