@@ -95,6 +95,9 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
     using R = Result<std::unique_ptr<Session>>;
     std::unique_ptr<Session> s(
         new Session(options, assets, std::move(backend), trace_out, std::move(script)));
+    if (!s->kinds_.added_twice().empty())
+        return R::failure("the kind \"" + s->kinds_.added_twice().front() +
+                          "\" is registered twice");
     for (const RoomDef& room : assets.rooms.all())
         for (const Placement& p : room.entities)
             if (!s->kinds_.contains(p.kind))

@@ -19,7 +19,6 @@ void Boot::create() {
     world().device().keep_screen_awake();
     world().device().plain_taps_only();
     world().random().randomize();
-    // The tween package needs no start: every entity carries its own slots.
     g.srate = QUENBALO_STORE_URL;
     g.kuki = kSaveFileName;
 
