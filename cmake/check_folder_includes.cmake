@@ -2,7 +2,7 @@
 cmake_minimum_required(VERSION 3.25)
 # Fails, naming the file and line, at the first include of a game folder's header
 # that ALLOWED does not list, or of SDL where SDL is not allowed.
-set(game_folders shell counter customers shop ads trophies menu day autoplay app)
+set(game_folders shell counter customers shop ads trophies menu notices day autoplay app)
 string(REPLACE "," ";" allowed "${ALLOWED}")
 file(GLOB files ${ROOT}/${FOLDER}/*.cpp ${ROOT}/${FOLDER}/*.hpp)
 set(broken "")

@@ -73,7 +73,9 @@ class BrowserLoop {
             if (!later_.empty() && session.world().room_number() != kBootRoom) break;
         }
         if (!code && due > 0) {
-            loop_.present();
+            // As on the desktop, a frame that shows what the canvas already shows
+            // is not drawn again; the page still hears of the steps.
+            if (loop_.canvas().changed()) loop_.present();
             tell_page_frame({session.world().room_number(), session.world().now(),
                              session.world().room_step(), loop_.taps(),
                              loop_.loading().pictures().scale()});
@@ -148,8 +150,8 @@ void run_in_browser(WindowLoop& loop, SheetLoading& pictures, const Assets& asse
         });
     }
     // Then the art for the canvas's size, should it be larger (take_larger_art).
-    browser.load_later([&pictures, &sprites = assets.sprites, renderer] {
-        pictures.rescale(art_scale(sprites, SDL_RenderGetWindow(renderer)));
+    browser.load_later([&pictures, &sprites = assets.sprites, &loop] {
+        pictures.rescale(art_scale(sprites, loop.window()));
         return LoadStep{false, std::nullopt, true};
     });
     browser.run();

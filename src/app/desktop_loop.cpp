@@ -1,5 +1,7 @@
 #include "app/desktop_loop.hpp"
 
+#include "platform/sdl/system.hpp"
+
 namespace quenbalo {
 
 int run_desktop(WindowLoop& loop) {
@@ -14,7 +16,7 @@ int run_desktop(WindowLoop& loop) {
         if (const auto code = loop.take_loaded()) return *code;
         const int due = clock.due(WindowLoop::now_ns());
         if (due == 0) {
-            SDL_Delay(static_cast<Uint32>(clock.until_next(WindowLoop::now_ns()) / 1'000'000));
+            sdl::sleep_for(clock.until_next(WindowLoop::now_ns()));
             continue;
         }
         const int holds = loop.hold().ended();

@@ -5,6 +5,7 @@
 #include "customers/customers.hpp"
 #include "day/day.hpp"
 #include "menu/menu.hpp"
+#include "notices/notices.hpp"
 #include "shell/shell.hpp"
 #include "shop/shop.hpp"
 #include "shell/game_state.hpp"
@@ -21,6 +22,7 @@ void register_kinds(KindRegistry& kinds) {
     register_menu_kinds(kinds);
     register_ads_kinds(kinds);
     register_trophy_kinds(kinds);
+    register_notice_kinds(kinds);
 }
 
 std::unique_ptr<StateRecord> make_state() {

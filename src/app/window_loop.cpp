@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/sdl/art_scale.hpp"
-#include "platform/sdl/window_input.hpp"
+#include "platform/sdl/system.hpp"
 
 namespace quenbalo {
 
@@ -20,23 +20,20 @@ std::int64_t WindowLoop::now_ns() {
 }
 
 void WindowLoop::wait_in_background() {
-    SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    wait_for_event(kBackgroundWaitMs);
 }
 
 void WindowLoop::take_icon() {
     if (const SurfacePtr icon = loading_.pictures().take_kept_picture())
-        SDL_SetWindowIcon(window_.window(), icon.get());
+        window_.set_icon(icon.get());
 }
 
 bool WindowLoop::poll() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
-            event.type == SDL_RENDER_DEVICE_RESET)
-            canvas_.invalidate();  // the window may have lost what it showed
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            loading_.pictures().rescale(art_scale(sprites_, window_.window()));
-        const WindowInput input = read_event(event);
+    WindowEvent event;
+    while (next_window_event(event)) {
+        if (event.redraw) canvas_.invalidate();
+        if (event.resized) loading_.pictures().rescale(art_scale(sprites_, window_.window()));
+        const WindowInput& input = event.input;
         switch (input.type) {
             case WindowInput::Type::Quit:
                 return false;
@@ -131,7 +128,7 @@ std::optional<int> WindowLoop::take_loaded() {
 
 void WindowLoop::present() {
     canvas_.paint_window(window_.renderer(), window_.pixels_per_unit());
-    SDL_RenderPresent(window_.renderer());
+    window_.present();
 }
 
 }  // namespace quenbalo

@@ -44,6 +44,7 @@ class WindowLoop {
     sdl::AssetLoading& loading() { return loading_; }
     Session& session() { return session_; }
     SDL_Renderer* renderer() { return window_.renderer(); }
+    SDL_Window* window() { return window_.window(); }
     bool paused() const { return lifecycle_.paused(); }
     std::int64_t taps() const { return taps_; }  // taps taken in so far
 

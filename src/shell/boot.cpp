@@ -41,7 +41,10 @@ void Boot::create() {
     set_alarm(1, kWaitSteps);
     world().expect_room(room_menu);  // its art loads behind the boot screen
     // Once the save is read: the record of play starts from what it holds.
-    if (world().extras()) world().create_extra(kPlayRecordKind, 0, 0);
+    if (world().extras()) {
+        world().create_extra(kPlayRecordKind, 0, 0);
+        world().create_extra(kNotSavingTagKind, 0, 0);
+    }
 }
 
 void Boot::alarm(int n) {

@@ -10,5 +10,6 @@ inline constexpr std::string_view kPlayRecordKind = "registro_juego";  // made a
 inline constexpr std::string_view kTrophyPanelKind = "cartel_trofeos";
 inline constexpr std::string_view kBestRunsPanelKind = "cartel_records";
 inline constexpr std::string_view kFirstDayHintsKind = "hints_first_day";
+inline constexpr std::string_view kNotSavingTagKind = "aviso_sin_guardar";  // made at boot
 
 }  // namespace quenbalo::game
