@@ -23,6 +23,10 @@ void WindowLoop::wait_in_background() {
     wait_for_event(kBackgroundWaitMs);
 }
 
+void WindowLoop::sleep_until_due() {
+    sleep_for(clock_.until_next(now_ns()));
+}
+
 void WindowLoop::take_icon() {
     if (const SurfacePtr icon = loading_.pictures().take_kept_picture())
         window_.set_icon(icon.get());
@@ -73,11 +77,7 @@ void WindowLoop::resume() {
 
 std::optional<int> WindowLoop::step() {
     if (session_.finished()) return 0;
-    if (auto error = session_.feed_script()) {
-        session_.trace().flush();
-        err_ << "quenbalo: " << *error << '\n';
-        return 2;
-    }
+    if (auto error = session_.feed_script()) return fail(*error);
     const std::int64_t step = session_.world().now();
     const int room = session_.world().room_number();
     const World::RoomAhead& ahead = session_.world().room_ahead();
@@ -91,11 +91,7 @@ std::optional<int> WindowLoop::step() {
     }
     canvas_.begin_step();
     session_.step(canvas_);
-    if (const auto& error = session_.input_error()) {
-        session_.trace().flush();
-        err_ << "quenbalo: " << *error << '\n';
-        return 2;
-    }
+    if (const auto& error = session_.input_error()) return fail(*error);
     const std::size_t arrivals = loading_.pictures().arrivals();
     if (auto error =
             loading_.drawn(window_.renderer(), canvas_.drawn(), session_.world().room_step() == 1))
@@ -111,9 +107,7 @@ std::optional<int> WindowLoop::step() {
 }
 
 int WindowLoop::fail(const std::string& error) {
-    session_.trace().flush();
-    err_ << "quenbalo: " << error << '\n';
-    return 2;
+    return stop_run(session_, err_, error);
 }
 
 std::optional<int> WindowLoop::take_loaded() {
