@@ -43,11 +43,11 @@ class DayWorld : public GameWorld {
         for (int t = 0; t < 5; ++t) {
             const std::string kind = "cliente" + std::to_string(t);
             if (seats == Seats::StandIn)
-                kinds.add(kind, [this, t] { return std::make_unique<SeatStandIn>(&wakes, t); });
+                kinds.replace(kind, [this, t] { return std::make_unique<SeatStandIn>(&wakes, t); });
             else if (seats == Seats::Inert)
-                kinds.add(kind, [] { return std::make_unique<Inert>(); });
+                kinds.replace(kind, [] { return std::make_unique<Inert>(); });
         }
-        kinds.add("cartel_comprar", [] { return std::make_unique<Inert>(); });
+        kinds.replace("cartel_comprar", [] { return std::make_unique<Inert>(); });
         state().nivel = day;
         enter();
     }
