@@ -2,10 +2,10 @@
 
 #include "customers/customer.hpp"
 #include "customers/customer_moods.hpp"
+#include "customers/customers.hpp"
 #include "customers/payment.hpp"
 #include "customers/seat_parts.hpp"
 #include "customers/seat_table.hpp"
-#include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 

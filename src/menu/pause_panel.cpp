@@ -2,6 +2,7 @@
 
 #include "shell/back_key.hpp"
 #include "shell/extra_keys.hpp"
+#include "shell/extra_kinds.hpp"
 #include "shell/sound_cues.hpp"
 
 namespace quenbalo::game {
@@ -9,7 +10,7 @@ namespace {
 // The hint switch, under the panel's card, while the first day's hints are on offer.
 constexpr double kSwitchX = 427, kSwitchY = 428;
 constexpr Box kSwitch{kSwitchX - 95, kSwitchY - 27, kSwitchX + 95, kSwitchY + 27};
-constexpr const char* kHints = "hints_first_day";
+constexpr std::string_view kHints = kFirstDayHintsKind;
 // The way out of a day for a player without a Back key, at the screen's lower left.
 constexpr double kMenuX = 100, kMenuY = 428;
 constexpr Box kMenu{kMenuX - 80, kMenuY - 29, kMenuX + 80, kMenuY + 29};
@@ -22,6 +23,8 @@ bool inside(const Box& b, double x, double y) {
 void PausePanel::create() {
     set_sprite("cartel_pausa");
     depth = -100;
+    // The day stands still under it; the Back key still leaves for the menu.
+    world().push_capture(handle(), false);
     if (!world().extras() || gs().nivel != 1) return;
     SaveSession file = world().save().open(gs().kuki);
     hint_switch_ = file.read(kExtraSection, kExtraDayCompleted, 0) == 0;
@@ -59,6 +62,7 @@ void PausePanel::tap(double x, double y) {
     request_cue(w, cue_day_tune);
     // The whole screen goes on with the day; the switch, too, once it has turned.
     if (hint_switch_ && inside(kSwitch, x, y)) switch_hints();
+    w.pop_capture(handle());
     w.destroy(handle());
 }
 

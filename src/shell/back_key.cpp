@@ -1,7 +1,6 @@
 #include "shell/back_key.hpp"
 
 #include "shell/rooms.hpp"
-#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 
@@ -11,9 +10,9 @@ void back_to_menu(World& world) {
 
 void BackKey::step() {
     if (!world().back_pressed()) return;
+    // A panel over the room takes the key for itself: it closes, the room stays.
+    if (world().back_captured()) return;
     if (world().room_name() == kMenuRoomName) {
-        // A panel over the menu takes the key for itself: it closes, the menu stays.
-        if (menu_panel_open(world())) return;
         world().end_game();
     } else {
         back_to_menu(world());
