@@ -20,6 +20,8 @@ constexpr double kFadeStep = 0.12;
 constexpr double kGaugeDx = 5, kGaugeDy = 2;     // the gauge, from the machine's point
 constexpr double kWordsHalf = 140, kEdge = 4;    // the words' half width; kept off the edge
 constexpr double kBesideX = 200, kBesideY = 50;  // words beside the hand, from its tip
+// Below the trophy ribbon's band at the top of the screen.
+constexpr double kWordsTop = 84;
 
 bool shown(const World& world, const std::string& kind) {
     const Entity* e = world.first(kind);
@@ -153,7 +155,7 @@ void FirstDayHints::draw(Canvas& canvas) {
     } else {
         // Kept whole on screen, beside the hand's far end.
         words.x = std::min(at_x_, 854 - kWordsHalf - kEdge);
-        words.y = std::clamp(at_y_ + dir * 110, 26.0, 420.0);
+        words.y = std::clamp(at_y_ + dir * 110, kWordsTop, 420.0);
     }
     words.alpha = fade_;
     canvas.sprite(words);

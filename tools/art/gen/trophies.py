@@ -106,12 +106,12 @@ def cell(key, name, earned):
 def toast(key, name):
     """Kept small and brief: it passes over the order bubbles."""
     w, h = TOAST_W, TOAST_H
-    p = [rect(5, 8, w - 7, h - 10, OUT, r=16, stroke=None, extra='opacity="0.3"'),
-         rect(2, 3, w - 6, h - 9, RED, r=16, sw=3),
-         rect(12, 8, w - 26, 5, WHITE, r=2.5, stroke=None, extra='opacity="0.4"'),
-         group(medal(key, True, 0.68), "translate(34,26)"),
-         text(70, 22, "TROPHY EARNED!", 12, fill="#ffe1a0", stroke=None, anchor="start"),
-         shadow_text(70, 45, name, 20, anchor="start")]
+    # Dark words on cream, each line 16 units tall or more, so it reads on a phone.
+    p = [rect(5, 6, w - 7, h - 6, OUT, r=16, stroke=None, extra='opacity="0.3"'),
+         rect(2, 1.5, w - 6, h - 5, CREAM, r=16, stroke=RED, sw=3.5),
+         group(medal(key, True, 0.68), "translate(34,28)"),
+         text(70, 25, "TROPHY EARNED!", 22, fill=RED_D, stroke=None, anchor="start"),
+         text(70, 50, name, 23, fill=OUT, stroke=None, anchor="start")]
     return doc(w, h, "".join(p))
 
 
