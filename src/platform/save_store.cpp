@@ -83,7 +83,9 @@ struct Fd {
 
 SaveSession::SaveSession(SaveStore& store, std::filesystem::path file)
     : store_(&store), file_(std::move(file)) {
-    if (!file_.empty()) ini_ = store_->load(file_);
+    if (file_.empty()) return;
+    const SaveStore::Pending* pending = store_->pending_for(file_);
+    ini_ = pending != nullptr ? pending->ini : store_->load(file_);
 }
 
 SaveSession::~SaveSession() {
@@ -91,12 +93,14 @@ SaveSession::~SaveSession() {
 }
 
 int SaveSession::read(std::string_view section, std::string_view key, int fallback) const {
+    store_->own(section, key);
     const auto text = ini_.get(section, key);
     if (!text) return fallback;
     return parse_whole_number(*text).value_or(fallback);
 }
 
 void SaveSession::write(std::string_view section, std::string_view key, int value) {
+    store_->own(section, key);
     ini_.set(section, key, std::to_string(value));
     written_.push_back({std::string(section), std::string(key), value});
 }
@@ -105,27 +109,36 @@ bool SaveSession::close() {
     if (!open_) return true;
     open_ = false;
     if (written_.empty()) return true;
-    if (file_.empty() || store_->untouchable_.contains(file_)) return false;
-    // Never longer than the reader takes, or the next launch would set it aside.
-    const auto fitted = ini_.serialize_within(
-        SaveStore::kMostFileBytes, [this](std::string_view section, std::string_view key) {
-            for (const Written& w : written_)
-                if (w.section == section && w.key == key) return true;
-            return false;
-        });
-    if (!fitted) {
-        store_->report_failure(file_.string() + ": what is written would be over " +
-                               SaveStore::limit_text());
-        return false;
+    if (file_.empty() || store_->untouchable_.contains(file_) || store_->read_only_) return false;
+    const auto trace = [this](const Written& w, bool tentative) {
+        const char* event = w.section == kExtraSection ? "extra_save" : "save";
+        const nlohmann::ordered_json fields{{"key", w.key}, {"value", w.value}};
+        if (tentative) {
+            store_->trace_.emit_tentative(event, fields);
+        } else {
+            store_->trace_.emit(event, fields);
+        }
+    };
+    if (store_->in_moment_) {
+        SaveStore::Pending* pending = store_->pending_for(file_);
+        if (pending == nullptr) {
+            store_->pending_.emplace_back(file_, SaveStore::Pending{});
+            pending = &store_->pending_.back().second;
+        }
+        pending->ini = std::move(ini_);
+        for (const Written& w : written_) {
+            pending->written.insert(SaveStore::owned_key(w.section, w.key));
+            store_->trace_.hold();
+            trace(w, true);  // told in its place, once the moment's write is done
+        }
+        return true;
     }
-    if (!store_->store(file_, fitted->text)) return false;
-    if (fitted->shortened)
-        store_->log_.line("save file " + file_.string() + " would have grown over " +
-                          SaveStore::limit_text() +
-                          "; lines the game does not use were left out of it");
-    for (const auto& [section, key, value] : written_)
-        store_->trace_.emit(section == kExtraSection ? "extra_save" : "save",
-                            {{"key", key}, {"value", value}});
+    std::set<std::string> written;
+    for (const Written& w : written_)
+        written.insert(SaveStore::owned_key(w.section, w.key));
+    if (!store_->write_fitted(file_, ini_, written)) return false;
+    for (const Written& w : written_)
+        trace(w, false);
     return true;
 }
 
@@ -135,6 +148,68 @@ SaveSession SaveStore::open(std::string_view name) {
         return SaveSession(*this, {});
     }
     return SaveSession(*this, folder_ / std::string(name));
+}
+
+std::string SaveStore::owned_key(std::string_view section, std::string_view key) {
+    std::string k(section);
+    k += '\n';
+    k += key;
+    return k;
+}
+
+void SaveStore::own(std::string_view section, std::string_view key) {
+    if (!owns(section, key)) owned_.insert(owned_key(section, key));
+}
+
+bool SaveStore::owns(std::string_view section, std::string_view key) const {
+    return owned_.contains(owned_key(section, key));
+}
+
+SaveStore::Pending* SaveStore::pending_for(const std::filesystem::path& file) {
+    for (auto& [path, pending] : pending_)
+        if (path == file) return &pending;
+    return nullptr;
+}
+
+void SaveStore::begin_moment() {
+    in_moment_ = true;
+}
+
+void SaveStore::end_moment() {
+    in_moment_ = false;
+    if (pending_.empty()) return;
+    bool stored = true;
+    for (const auto& [file, pending] : pending_)
+        stored = write_fitted(file, pending.ini, pending.written) && stored;
+    pending_.clear();
+    trace_.release(stored);  // the saves told during the moment, only if they were stored
+}
+
+bool SaveStore::write_fitted(const std::filesystem::path& file, const IniText& ini,
+                             const std::set<std::string>& written) {
+    // Never longer than the reader takes, or the next launch would set it aside;
+    // what makes room is never a line of the game's own.
+    const auto fitted =
+        ini.serialize_within(kMostFileBytes, [&](std::string_view section, std::string_view key) {
+            return owns(section, key) || written.contains(owned_key(section, key));
+        });
+    if (!fitted) {
+        report_failure(file.string() + ": the game's own lines alone would be over " +
+                       limit_text());
+        return false;
+    }
+    if (!store(file, fitted->text)) return false;
+    if (fitted->shortened) {
+        std::string from;
+        for (const std::string& section : fitted->sections)
+            from += (from.empty() ? "" : ", ") + (section.empty()
+                                                      ? std::string("the lines before any section")
+                                                      : "[" + section + "]");
+        log_.line("save file " + file.string() + " would have grown over " + limit_text() + "; " +
+                  std::to_string(fitted->left_out) +
+                  " lines the game does not use were left out of it, from " + from);
+    }
+    return true;
 }
 
 SaveStore::~SaveStore() {

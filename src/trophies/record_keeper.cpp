@@ -15,6 +15,11 @@ int served_today(const World& world) {
     return keeper != nullptr ? keeper->today().served : 0;
 }
 
+void own_record_keys(SaveStore& store) {
+    for (const std::string& key : PlayRecord::keys())
+        store.own(kExtraSection, key);
+}
+
 int today_as_number() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

@@ -14,6 +14,9 @@ inline constexpr std::string_view kTrophyPanelKind = "cartel_trofeos";
 inline constexpr std::string_view kBestRunsPanelKind = "cartel_records";
 
 void register_trophy_kinds(KindRegistry& kinds);
+// Tells the save store which [extra] keys the record of play keeps, with the
+// features beyond the rules on or off: none of them is ever dropped for room.
+void own_record_keys(SaveStore& store);
 
 // Customers served right in the day so far (or the last one, once it has
 // ended), as the record of play counts them; 0 where it is not kept.
