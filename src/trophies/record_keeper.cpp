@@ -10,11 +10,6 @@
 
 namespace quenbalo::game {
 
-int served_today(const World& world) {
-    const auto* keeper = dynamic_cast<const RecordKeeper*>(world.first(kPlayRecordKind));
-    return keeper != nullptr ? keeper->today().served : 0;
-}
-
 void own_record_keys(SaveStore& store) {
     for (const std::string& key : PlayRecord::keys())
         store.own(kExtraSection, key);
