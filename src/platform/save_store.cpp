@@ -221,20 +221,47 @@ SaveStore::Claim SaveStore::claim() {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const auto lock = folder_ / kLockName;
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return Claim::Unlockable;  // an unwritable folder: the first write says so
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        lock_fd_ = fd;
-        return Claim::Owned;
+    // Never through a link, and never blocking on a pipe put in its place.
+    const int fd =
+        ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    std::string why;
+    if (fd < 0) {
+        const int error = errno;
+        const auto there = std::filesystem::symlink_status(lock, ec).type();
+        if (there == std::filesystem::file_type::not_found) {
+            // Nothing could be made there: the folder itself cannot be written.
+            read_only_ = true;
+            report_failure(folder_.string() + ": " + std::strerror(error));
+            return Claim::Unlockable;
+        }
+        why = there == std::filesystem::file_type::symlink     ? "it is a link"
+              : there == std::filesystem::file_type::directory ? "it is a folder"
+                                                               : std::strerror(error);
+    } else {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            why = "it is not a plain file";
+        } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lock_fd_ = fd;
+            return Claim::Owned;
+        } else if (errno == EWOULDBLOCK) {
+            ::close(fd);
+            read_only_ = true;
+            not_saving_why_ = "another copy of the game is running on the save folder " +
+                              folder_.string() + "; this one plays without saving";
+            log_.line(not_saving_why_);
+            return Claim::HeldElsewhere;
+        } else {
+            why = std::strerror(errno);
+        }
+        ::close(fd);
     }
-    const int why = errno;
-    ::close(fd);
-    if (why != EWOULDBLOCK) return Claim::Unlockable;
+    // Without the lock another copy could be writing too: this one never does.
     read_only_ = true;
-    not_saving_why_ = "another copy of the game is running on the save folder " + folder_.string() +
-                      "; this one plays without saving";
+    not_saving_why_ = "the save folder's lock " + lock.string() + " cannot be taken (" + why +
+                      "); this one plays without saving";
     log_.line(not_saving_why_);
-    return Claim::HeldElsewhere;
+    return Claim::Unlockable;
 }
 
 void SaveStore::sweep_left_temps(const std::filesystem::path& file) {

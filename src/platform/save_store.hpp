@@ -82,7 +82,9 @@ class SaveStore {
 
     // Makes this run the one owner of the folder while it lasts: a lock the
     // system lets go when the run ends, however it ends. When another running
-    // copy holds it, this one only reads: it writes, renames and removes nothing.
+    // copy holds it, or it cannot be taken at all (a link, a folder or someone
+    // else's file in its place, a folder that cannot be written), this one only
+    // reads: it writes, renames and removes nothing, and says why in one line.
     enum class Claim { Owned, HeldElsewhere, Unlockable };
     Claim claim();
     // False once progress is known not to be kept: held elsewhere, or a write failed.

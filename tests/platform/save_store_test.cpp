@@ -530,6 +530,64 @@ TEST(SaveStoreTest, LinksAndOtherThingsInTheFilesPlace) {
     }
 }
 
+// A lock that cannot be taken cannot keep a second copy out: the copy says so
+// and plays without saving, like a second copy.
+void expect_no_lock_no_saving(SaveFixture& f, const std::string& name, const char* says) {
+    f.put("[data]\nnivel=6\n");
+    EXPECT_EQ(f.store.claim(), SaveStore::Claim::Unlockable) << name;
+    {
+        SaveSession s = f.store.open("quenbalo.ini");
+        EXPECT_EQ(s.read("data", "nivel", 1), 6) << name;
+        s.write("data", "nivel", 7);
+        EXPECT_FALSE(s.close()) << name;
+    }
+    EXPECT_EQ(f.contents(), "[data]\nnivel=6\n") << name;
+    EXPECT_FALSE(f.store.saving()) << name;
+    EXPECT_NE(f.store.not_saving_why().find(says), std::string::npos)
+        << name << ": " << f.store.not_saving_why();
+    const std::string t = f.trace_text.str();
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 1) << name << ": " << t;
+}
+
+TEST(SaveStoreTest, ALockThatCannotBeTakenMeansNoSaving) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& lock)> make;
+        const char* says;
+    } cases[] = {
+        {"a link to a file of the folder",
+         [](const std::filesystem::path& lock) {
+             std::ofstream(lock.parent_path() / "elsewhere") << "";
+             std::filesystem::create_symlink("elsewhere", lock);
+         },
+         "(it is a link)"},
+        {"a link to nothing",
+         [](const std::filesystem::path& lock) { std::filesystem::create_symlink("gone", lock); },
+         "(it is a link)"},
+        {"a folder",
+         [](const std::filesystem::path& lock) { std::filesystem::create_directory(lock); },
+         "(it is a folder)"},
+        {"a pipe",
+         [](const std::filesystem::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+         "(it is not a plain file)"},
+    };
+    for (const auto& c : cases) {
+        SaveFixture f;
+        c.make(f.dir.path() / ".quenbalo.lock");
+        expect_no_lock_no_saving(f, c.name, c.says);
+    }
+}
+
+TEST(SaveStoreUnprivileged, ALockFileThatCannotBeOpenedMeansNoSaving) {
+    SaveFixture f;
+    const auto lock = f.dir.path() / ".quenbalo.lock";
+    std::ofstream(lock) << "";
+    std::filesystem::permissions(lock, std::filesystem::perms::owner_read);
+    if (::access(lock.c_str(), W_OK) == 0) GTEST_SKIP() << kPermissionsIgnored;
+    expect_no_lock_no_saving(f, "a lock file it may not write",
+                             "cannot be taken (Permission denied)");
+}
+
 // One running copy owns the folder; the lock goes with the copy, however it ends.
 TEST(SaveStoreTest, OnlyOneRunningCopyWritesTheFolder) {
     SaveFixture f;
