@@ -27,7 +27,11 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         return 0;
     }
     if (options->version) {
-        out << "quenbalo " QUENBALO_VERSION "\n";
+        out << "quenbalo " QUENBALO_VERSION "\n" << std::flush;
+        if (!out) {
+            err << "quenbalo: " << kOutputLost << '\n';
+            return 1;
+        }
         return 0;
     }
 

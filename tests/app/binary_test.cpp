@@ -100,6 +100,46 @@ TEST(BinaryTest, WithoutAPerUserFolderTheLogSaysWhereTheSaveGoes) {
     EXPECT_TRUE(std::filesystem::exists(here.path() / "quenbalo.ini"));
 }
 
+// The standard streams a run starts without, or cannot write: nothing the game
+// says lands in a file of its own, and lost output is exit 1.
+TEST(BinaryTest, ClosedOrFullStandardStreams) {
+    TempDir dir;
+    std::ofstream(dir.path() / "back.txt") << "250 back\n";
+    const std::string bin = QUENBALO_BINARY;
+    const std::string save = " --save-dir '" + dir.path().string() + "'";
+    const struct {
+        const char* name;
+        std::string command;  // standard error reaches the pipe unless it is closed
+        int code;
+        const char* says;
+    } cases[] = {
+        {"the trace to a closed standard output",
+         bin + " --headless --steps 300 --trace -" + save + " 2>&1 >&-", 1,
+         "quenbalo: standard output could not be fully written\n"},
+        {"a closed standard error",
+         bin + " --headless --input '" + (dir.path() / "back.txt").string() + "'" + save + " 2>&-",
+         0, ""},
+        {"the version to a full device", bin + " --version 2>&1 >/dev/full", 1,
+         "quenbalo: standard output could not be fully written\n"},
+        {"the help to a full device", bin + " --help 2>&1 >/dev/full", 1,
+         "quenbalo: standard output could not be fully written\n"},
+    };
+    for (const auto& c : cases) {
+        FILE* pipe = ::popen(c.command.c_str(), "r");
+        std::string out;
+        std::array<char, 4096> buf{};
+        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe))
+            out.append(buf.data(), n);
+        const int status = ::pclose(pipe);
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code) << c.name << ": " << out;
+        EXPECT_EQ(out, c.says) << c.name;
+        const auto lock = dir.path() / ".quenbalo.lock";
+        if (std::filesystem::exists(lock)) {
+            EXPECT_EQ(std::filesystem::file_size(lock), 0u) << c.name << ": it took the output";
+        }
+    }
+}
+
 TEST(BinaryTest, VersionIsOneLine) {
     const Outcome o = run("--version");
     EXPECT_EQ(o.code, 0);
