@@ -73,11 +73,16 @@ TEST(BinaryTest, BadInputIsOneLineAndExitTwo) {
 
 // Checked before any window opens, so no display is needed to see it.
 TEST(BinaryTest, AnArtScaleOtherThanTheArtsIsABadValue) {
+    TempDir save;
     for (const char* bad : {"3", "0", "2x", "'\x1b[2J'"}) {
-        const Outcome o = run("--steps 1", std::string("QUENBALO_ART_SCALE=") + bad + " ");
-        EXPECT_EQ(o.code, 2) << bad;
-        EXPECT_EQ(o.out.rfind("quenbalo: QUENBALO_ART_SCALE needs 1 or 2, not \"", 0), 0u) << o.out;
-        EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+        for (const std::string args : {"--steps 1", "--headless --steps 1"}) {
+            const Outcome o = run(args + " --save-dir '" + save.path().string() + "'",
+                                  std::string("QUENBALO_ART_SCALE=") + bad + " ");
+            EXPECT_EQ(o.code, 2) << bad << " " << args;
+            EXPECT_EQ(o.out.rfind("quenbalo: QUENBALO_ART_SCALE needs 1 or 2, not \"", 0), 0u)
+                << o.out;
+            EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+        }
     }
 }
 
