@@ -180,6 +180,35 @@ TEST(BinaryTest, AMissingOrDamagedAssetFolderIsOneLineAndExitOne) {
     }
 }
 
+// A copy outside the build tree is an installed one: it plays from the files
+// installed beside it, and without them says so instead of using the checkout's.
+TEST(BinaryTest, AnInstalledCopyPlaysOnlyFromItsOwnFiles) {
+    TempDir prefix, save;
+    std::filesystem::create_directories(prefix.path() / "bin");
+    const auto copy = prefix.path() / "bin" / "quenbalo";
+    std::filesystem::copy_file(QUENBALO_BINARY, copy);
+    const std::string args = "--headless --steps 2 --save-dir '" + save.path().string() + "'";
+    const auto installed = prefix.path() / "share" / "quenbalo";
+    for (const bool with_files : {false, true}) {
+        if (with_files) {
+            std::filesystem::create_directories(installed.parent_path());
+            std::filesystem::create_directory_symlink(QUENBALO_ASSET_DIR, installed);
+        }
+        const std::string cmd = "env -u QUENBALO_ASSETS '" + copy.string() + "' " + args + " 2>&1";
+        FILE* pipe = ::popen(cmd.c_str(), "r");
+        std::string out;
+        std::array<char, 4096> buf{};
+        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe))
+            out.append(buf.data(), n);
+        const int status = ::pclose(pipe);
+        EXPECT_EQ(WEXITSTATUS(status), with_files ? 0 : 1) << out;
+        if (!with_files) {
+            EXPECT_NE(out.find(installed.string()), std::string::npos) << out;
+            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+        }
+    }
+}
+
 TEST(BinaryTest, HelpPrintsUsageAndALineOnEveryOption) {
     const Outcome o = run("--help");
     EXPECT_EQ(o.code, 0);
