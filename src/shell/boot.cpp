@@ -6,11 +6,9 @@
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/sparkle_colours.hpp"
+#include "store_url.hpp"  // made by the build
 #include "trophies/trophies.hpp"
 
-#ifndef QUENBALO_STORE_URL
-#define QUENBALO_STORE_URL "https://quenbalo.example/store"
-#endif
 
 namespace quenbalo::game {
 
