@@ -126,17 +126,12 @@ bool SaveSession::close() {
             pending = &store_->pending_.back().second;
         }
         pending->ini = std::move(ini_);
-        for (const Written& w : written_) {
-            pending->written.insert(SaveStore::owned_key(w.section, w.key));
-            store_->trace_.hold();
+        store_->trace_.hold();
+        for (const Written& w : written_)
             trace(w, true);  // told in its place, once the moment's write is done
-        }
         return true;
     }
-    std::set<std::string> written;
-    for (const Written& w : written_)
-        written.insert(SaveStore::owned_key(w.section, w.key));
-    if (!store_->write_fitted(file_, ini_, written)) return false;
+    if (!store_->write_fitted(file_, ini_)) return false;
     for (const Written& w : written_)
         trace(w, false);
     return true;
@@ -180,19 +175,17 @@ void SaveStore::end_moment() {
     if (pending_.empty()) return;
     bool stored = true;
     for (const auto& [file, pending] : pending_)
-        stored = write_fitted(file, pending.ini, pending.written) && stored;
+        stored = write_fitted(file, pending.ini) && stored;
     pending_.clear();
     trace_.release(stored);  // the saves told during the moment, only if they were stored
 }
 
-bool SaveStore::write_fitted(const std::filesystem::path& file, const IniText& ini,
-                             const std::set<std::string>& written) {
+bool SaveStore::write_fitted(const std::filesystem::path& file, const IniText& ini) {
     // Never longer than the reader takes, or the next launch would set it aside;
-    // what makes room is never a line of the game's own.
-    const auto fitted =
-        ini.serialize_within(kMostFileBytes, [&](std::string_view section, std::string_view key) {
-            return owns(section, key) || written.contains(owned_key(section, key));
-        });
+    // what makes room is never a line of the game's own (what it writes is too).
+    const auto fitted = ini.serialize_within(
+        kMostFileBytes,
+        [this](std::string_view section, std::string_view key) { return owns(section, key); });
     if (!fitted) {
         report_failure(file.string() + ": the game's own lines alone would be over " +
                        limit_text());

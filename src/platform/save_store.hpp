@@ -100,8 +100,7 @@ class SaveStore {
     void set_aside(const std::filesystem::path& file, const std::string& why);
     bool store(const std::filesystem::path& file, const std::string& text);
     // Writes `ini`, fitted under the cap; false when nothing could be stored.
-    bool write_fitted(const std::filesystem::path& file, const IniText& ini,
-                      const std::set<std::string>& written);
+    bool write_fitted(const std::filesystem::path& file, const IniText& ini);
     bool owns(std::string_view section, std::string_view key) const;
     static std::string owned_key(std::string_view section, std::string_view key);
     void report_failure(const std::string& why);
@@ -122,8 +121,6 @@ class SaveStore {
     // What the open moment will write, file by file.
     struct Pending {
         IniText ini;
-        std::set<std::string> written;  // section '\n' key
-        std::vector<SaveSession::Written> traced;
     };
     bool in_moment_ = false;
     std::vector<std::pair<std::filesystem::path, Pending>> pending_;
