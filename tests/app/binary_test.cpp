@@ -20,10 +20,8 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the real executable through the shell, after `before` (a cd, an env);
-// stderr joins stdout.
-Outcome run(const std::string& args, const std::string& before = "") {
-    const std::string cmd = before + std::string(QUENBALO_BINARY) + " " + args + " 2>&1";
+// A whole command line through the shell: its exit code and standard output.
+Outcome shell(const std::string& cmd) {
     FILE* pipe = ::popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -31,6 +29,12 @@ Outcome run(const std::string& args, const std::string& before = "") {
         out.append(buf.data(), n);
     const int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Runs the real executable through the shell, after `before` (a cd, an env);
+// stderr joins stdout.
+Outcome run(const std::string& args, const std::string& before = "") {
+    return shell(before + std::string(QUENBALO_BINARY) + " " + args + " 2>&1");
 }
 
 TEST(BinaryTest, HeadlessTracePrintsValidJsonLines) {
@@ -130,14 +134,9 @@ TEST(BinaryTest, ClosedOrFullStandardStreams) {
          "quenbalo: standard output could not be fully written\n"},
     };
     for (const auto& c : cases) {
-        FILE* pipe = ::popen(c.command.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buf{};
-        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe))
-            out.append(buf.data(), n);
-        const int status = ::pclose(pipe);
-        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.code) << c.name << ": " << out;
-        EXPECT_EQ(out, c.says) << c.name;
+        const Outcome o = shell(c.command);
+        EXPECT_EQ(o.code, c.code) << c.name << ": " << o.out;
+        EXPECT_EQ(o.out, c.says) << c.name;
         const auto lock = dir.path() / ".quenbalo.lock";
         if (std::filesystem::exists(lock)) {
             EXPECT_EQ(std::filesystem::file_size(lock), 0u) << c.name << ": it took the output";
@@ -194,17 +193,11 @@ TEST(BinaryTest, AnInstalledCopyPlaysOnlyFromItsOwnFiles) {
             std::filesystem::create_directories(installed.parent_path());
             std::filesystem::create_directory_symlink(QUENBALO_ASSET_DIR, installed);
         }
-        const std::string cmd = "env -u QUENBALO_ASSETS '" + copy.string() + "' " + args + " 2>&1";
-        FILE* pipe = ::popen(cmd.c_str(), "r");
-        std::string out;
-        std::array<char, 4096> buf{};
-        while (std::size_t n = std::fread(buf.data(), 1, buf.size(), pipe))
-            out.append(buf.data(), n);
-        const int status = ::pclose(pipe);
-        EXPECT_EQ(WEXITSTATUS(status), with_files ? 0 : 1) << out;
+        const Outcome o = shell("env -u QUENBALO_ASSETS '" + copy.string() + "' " + args + " 2>&1");
+        EXPECT_EQ(o.code, with_files ? 0 : 1) << o.out;
         if (!with_files) {
-            EXPECT_NE(out.find(installed.string()), std::string::npos) << out;
-            EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+            EXPECT_NE(o.out.find(installed.string()), std::string::npos) << o.out;
+            EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
         }
     }
 }
