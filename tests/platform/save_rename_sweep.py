@@ -42,6 +42,12 @@ def read_state(folder):
         return parse_ini("")
 
 
+# A sanitized build runs too; its leak check cannot work under strace.
+GAME_ENV = {**os.environ,
+            "ASAN_OPTIONS": ":".join(filter(None, [os.environ.get("ASAN_OPTIONS"),
+                                                   "detect_leaks=0"]))}
+
+
 def game_command(args, folder, more=()):
     cmd = [args.binary, "--headless", "--autoplay", "--autoplay-skill", args.skill,
            "--seed", str(args.seed), "--save-dir", folder, *more]
@@ -66,7 +72,7 @@ def reference(args, work):
     renames = os.path.join(work, "renames.txt")
     done = subprocess.run(["strace", "-f", "-qq", "-o", renames, "-e", "trace=rename"] +
                           game_command(args, folder, ["--trace", trace]),
-                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, env=GAME_ENV)
     if done.returncode != 0:
         sys.exit(f"save_rename_sweep: the unkilled run failed ({done.returncode}): {done.stderr}")
     state = parse_ini(args.save_text or "")
@@ -92,7 +98,7 @@ def killed_at(args, work, k):
     folder = fresh_folder(args, work, f"kill{k}")
     subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename",
                     "-e", f"inject=rename:signal=SIGKILL:when={k}"] + game_command(args, folder),
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=GAME_ENV)
     state = read_state(folder)
     shutil.rmtree(folder, ignore_errors=True)
     return state
