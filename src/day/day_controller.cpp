@@ -55,6 +55,7 @@ void DayController::create() {
     max_clientes_sentados = seat_limit(g.nivel);
     world().create_extra("day_summary", 0, 0);
     world().create_extra("customer_moods", 0, 0);
+    world().create_extra("restock_clock", 0, 0);
     world().create_extra(kFirstDayHintsKind, 0, 0);
 }
 
