@@ -76,9 +76,9 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
                                                  : AutoPlayer(options.autoplay_knobs));
     trace_.attach(options.dumps_only ? nullptr : trace_out);
     dumps_.attach(trace_out);
-    if (backend_.log_echo) log_.set_echo(backend_.log_echo);
+    if (backend_.log_echo) log_.set_echo(backend_.log_echo, backend_.log_echo_which);
     ad_service_->set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
-    if (!save_dir_note_.empty()) log_.line(save_dir_note_);
+    if (!save_dir_note_.empty()) log_.notice(save_dir_note_);
     save_.claim();  // a second copy on the folder plays on without saving, and says so
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());

@@ -120,9 +120,9 @@ bool SaveSession::close() {
     }
     if (!store_->store(file_, fitted->text)) return false;
     if (fitted->shortened)
-        store_->log_.line("save file " + file_.string() + " would have grown over " +
-                          SaveStore::limit_text() +
-                          "; lines the game does not use were left out of it");
+        store_->log_.notice("save file " + file_.string() + " would have grown over " +
+                            SaveStore::limit_text() +
+                            "; lines the game does not use were left out of it");
     for (const auto& [section, key, value] : written_)
         store_->trace_.emit(section == kExtraSection ? "extra_save" : "save",
                             {{"key", key}, {"value", value}});
@@ -158,7 +158,7 @@ SaveStore::Claim SaveStore::claim() {
     read_only_ = true;
     not_saving_why_ = "another copy of the game is running on the save folder " + folder_.string() +
                       "; this one plays without saving";
-    log_.line(not_saving_why_);
+    log_.notice(not_saving_why_);
     return Claim::HeldElsewhere;
 }
 
@@ -247,7 +247,7 @@ void SaveStore::leave_alone(const std::filesystem::path& file, const std::string
     if (!not_saving_why_.empty()) return;
     not_saving_why_ = "save file " + file.string() + " " + why +
                       "; it is left as it is and progress is kept in memory only";
-    log_.line(not_saving_why_);
+    log_.notice(not_saving_why_);
 }
 
 void SaveStore::set_aside(const std::filesystem::path& file, const std::string& why) {
@@ -262,14 +262,14 @@ void SaveStore::set_aside(const std::filesystem::path& file, const std::string& 
             std::filesystem::file_type::not_found)
             continue;
         if (::rename(file.c_str(), aside.c_str()) == 0) {
-            log_.line(head + "; kept as " + aside.filename().string() +
-                      ", playing on with defaults");
+            log_.notice(head + "; kept as " + aside.filename().string() +
+                        ", playing on with defaults");
             return;
         }
         break;
     }
     untouchable_.insert(file);
-    log_.line(head + " and cannot be set aside; it is left as it is, nothing is saved this run");
+    log_.notice(head + " and cannot be set aside; it is left as it is, nothing is saved this run");
     if (not_saving_why_.empty()) not_saving_why_ = head + "; nothing is saved this run";
 }
 
@@ -313,7 +313,7 @@ std::string SaveStore::limit_text() {
 void SaveStore::report_failure(const std::string& why) {
     if (!not_saving_why_.empty()) return;
     not_saving_why_ = "save folder cannot be written, progress is kept in memory only: " + why;
-    log_.line(not_saving_why_);
+    log_.notice(not_saving_why_);
 }
 
 }  // namespace quenbalo
