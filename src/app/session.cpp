@@ -36,8 +36,8 @@ Result<std::pair<std::int64_t, int>> parse_warp(std::string_view text, const Roo
     using R = Result<std::pair<std::int64_t, int>>;
     const auto colon = text.find(':');
     const auto step = parse_number<std::int64_t>(text.substr(0, colon));
-    const auto room =
-        colon == std::string_view::npos ? std::nullopt : parse_number<int>(text.substr(colon + 1));
+    std::optional<int> room;
+    if (colon != std::string_view::npos) room = parse_number<int>(text.substr(colon + 1));
     if (!step || *step < 0 || !room || rooms.find(*room) == nullptr)
         return R::failure("QUENBALO_WARP needs STEP:ROOM with a room number from rooms.json, not " +
                           shown_word(text));

@@ -256,7 +256,10 @@ void SaveStore::set_aside(const std::filesystem::path& file, const std::string& 
     for (int i = 1; i <= kMostAsideNames && !read_only_; ++i) {
         std::filesystem::path aside = file;
         aside += ".unreadable";
-        if (i > 1) aside += "-" + std::to_string(i);
+        if (i > 1) {
+            aside += '-';
+            aside += std::to_string(i);
+        }
         std::error_code ec;
         if (std::filesystem::symlink_status(aside, ec).type() !=
             std::filesystem::file_type::not_found)
@@ -282,8 +285,10 @@ bool SaveStore::store(const std::filesystem::path& file, const std::string& text
     std::filesystem::path temp;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < kMostTempTries; ++tries) {
-        temp = folder_ / ("." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
-                          std::to_string(++temp_count_) + ".tmp");
+        std::string name = ".";
+        name.append(file.filename().string()).append(".").append(std::to_string(::getpid()));
+        name.append(".").append(std::to_string(++temp_count_)).append(".tmp");
+        temp = folder_ / name;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
