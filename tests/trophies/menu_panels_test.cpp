@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <fstream>
 #include <map>
 #include <string>
@@ -150,14 +153,26 @@ std::vector<std::string> best_runs_figures(const std::string& save) {
     return texts;
 }
 
-// A day never played leaves its cell blank, and with no day played at all
-// there is no "most served" either; the runs finished always show.
-TEST(MenuPanelsTest, TheBestRunsShowOnlyWhatWasPlayed) {
-    EXPECT_EQ(best_runs_figures(""), (std::vector<std::string>{"0"})) << "a fresh record";
-    EXPECT_EQ(best_runs_figures("[data]\nvc=3\nnivel=4\n[extra]\nplays_day3=2\n"
-                                "best_day3=1234\nmost_served_day=9\n"),
-              (std::vector<std::string>{"1234", "9", "0"}))
-        << "day 3 played";
+// A day never played shows a dash in its cell, as do the best run, its date and
+// the most served while nothing is kept for them; the runs finished always show.
+TEST(MenuPanelsTest, TheBestRunsShowADashWhereNothingIsKeptYet) {
+    const auto all = [](const std::vector<std::string>& rows) {
+        std::string text;
+        for (const std::string& row : rows)
+            text += row + "|";
+        return text;
+    };
+    const auto dashes = [](const std::string& text) {
+        return std::count(text.begin(), text.end(), '-');
+    };
+    const std::string fresh = all(best_runs_figures(""));
+    EXPECT_EQ(dashes(fresh), 20 + 3) << fresh;
+    EXPECT_EQ(std::count_if(fresh.begin(), fresh.end(), ::isdigit), 1) << "the runs' 0: " << fresh;
+    const std::string played = all(best_runs_figures(
+        "[data]\nvc=3\nnivel=4\n[extra]\nplays_day3=2\nbest_day3=1234\nmost_served_day=9\n"));
+    EXPECT_EQ(dashes(played), 19 + 2) << played;
+    EXPECT_NE(played.find("1234"), std::string::npos) << played;
+    EXPECT_NE(played.find('9'), std::string::npos) << played;
 }
 
 }  // namespace

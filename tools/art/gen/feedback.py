@@ -18,7 +18,7 @@ TIP_W, TIP_H = 540, 48
 FAILED_PLATE_W, FAILED_PLATE_H = 340, 168
 MENU_W, MENU_H = 160, 58
 GOES_ON_W, GOES_ON_H = 300, 44
-EMPTY_W, EMPTY_H = 330, 34
+EMPTY_W, EMPTY_H = 360, 50
 MOOD = 40
 
 
@@ -87,6 +87,5 @@ def sprites():
                                 fill=SUN)]),
         dict(name="records_empty", group="ui", size=[EMPTY_W, EMPTY_H],
              origin=[EMPTY_W // 2, EMPTY_H // 2], shape="none",
-             frames=[doc(EMPTY_W, EMPTY_H, text(EMPTY_W / 2, 24, "Finish a day to fill this",
-                                                WORD, fill=PLUM, stroke=None))]),
+             frames=[word_plate(EMPTY_W, EMPTY_H, "Finish a day to fill this", ink=OUT)]),
     ]
