@@ -101,7 +101,8 @@ def rating_overlay():
         p.append(rect(x0, y0, x1 - x0, y1 - y0, fill, r=22))
         p.append(rect(x0 + 14, y0 + 6, x1 - x0 - 28, 5, WHITE, r=2.5, stroke=None,
                       extra='opacity="0.6"'))
-        p.append(text((x0 + x1) / 2, (y0 + y1) / 2 + 9, label, 25))
+        # Dark on the light buttons: white would not read on grey or yellow.
+        p.append(text((x0 + x1) / 2, (y0 + y1) / 2 + 9, label, 25, fill=OUT, stroke=None))
     return doc(w, h, "".join(p))
 
 
