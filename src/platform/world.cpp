@@ -185,7 +185,9 @@ void World::clear_room(bool everything) {
         if (Entity* e = resolve(h); e != nullptr && (everything || !e->persistent)) kill(*e);
     compact();
     particles_.clear();
-    std::erase_if(captures_, [&](const Capture& c) { return resolve(c.holder) == nullptr; });
+    std::erase_if(captures_, [&](const Capture& c) {
+        return c.overlay == nullptr && resolve(c.holder) == nullptr;
+    });
 }
 
 void World::start_room() {
@@ -271,13 +273,14 @@ void World::push_capture(Handle holder, bool takes_back) {
 }
 
 void World::pop_capture(Handle holder) {
-    std::erase_if(captures_, [&](const Capture& c) { return c.holder == holder; });
+    std::erase_if(captures_,
+                  [&](const Capture& c) { return c.overlay == nullptr && c.holder == holder; });
 }
 
 const World::Capture* World::top_capture() const {
     // A holder that went without popping (its room ended, say) holds nothing.
     for (auto it = captures_.rbegin(); it != captures_.rend(); ++it)
-        if (resolve(it->holder) != nullptr) return &*it;
+        if (it->overlay == nullptr && resolve(it->holder) != nullptr) return &*it;
     return nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/particles.hpp"
 #include "platform/room_table.hpp"
 #include "platform/services.hpp"
+#include "platform/tap_capture.hpp"
 
 namespace quenbalo {
 
@@ -119,15 +120,24 @@ class World {
     std::int64_t now() const { return now_; }
     std::int64_t room_step() const { return room_step_; }
 
-    // Input for the coming step.
-    void queue_tap(double x, double y) { taps_.push_back({{x, y}, {}, {}}); }
+    // Input for the coming step; an overlay on the capture stack that shows
+    // something takes it first (the one pushed last first).
+    void queue_tap(double x, double y) {
+        for (auto it = captures_.rbegin(); it != captures_.rend(); ++it)
+            if (it->overlay != nullptr && it->overlay->take_tap(x, y)) return;
+        taps_.push_back({{x, y}, {}, {}});
+    }
     // A tap at the centre of the first entity of `kind`, looked up when the tap
     // is dispatched (so a room starting in that step has its entities); when
     // there is none, `absent` runs instead.
     void queue_tap_on(std::string kind, std::function<void()> absent) {
         taps_.push_back({{}, std::move(kind), std::move(absent)});
     }
-    void queue_back() { back_queued_ = true; }
+    void queue_back() {
+        for (auto it = captures_.rbegin(); it != captures_.rend(); ++it)
+            if (it->overlay != nullptr && it->overlay->take_back()) return;
+        back_queued_ = true;
+    }
     void post_async(AsyncEvent event) { async_.push_back(std::move(event)); }
     bool back_pressed() const { return back_pressed_; }
     // Taps captured by something over the room (a panel, the pause screen): while
@@ -136,6 +146,12 @@ class World {
     // capture goes with its holder, or when the holder pops it.
     void push_capture(Handle holder, bool takes_back);
     void pop_capture(Handle holder);
+    // An overlay over the room (its owner outlives the world) takes input as it
+    // is given, ahead of every capture of the room's.
+    void push_capture(TapCapture& overlay) { captures_.push_back({{}, false, &overlay}); }
+    void pop_capture(const TapCapture& overlay) {
+        std::erase_if(captures_, [&](const Capture& c) { return c.overlay == &overlay; });
+    }
     bool captured() const { return capture_holder() != nullptr; }
     bool back_captured() const;
     Point pointer() const { return pointer_; }                         // where the last tap landed
@@ -225,8 +241,9 @@ class World {
     };
     void dispatch(const QueuedTap& tap);
     struct Capture {
-        Handle holder;
+        Handle holder;  // none for an overlay
         bool takes_back;
+        TapCapture* overlay = nullptr;
     };
     const Capture* top_capture() const;
     Entity* capture_holder() const;
