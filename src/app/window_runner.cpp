@@ -32,10 +32,6 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         err << "quenbalo: " << shot_at.error() << '\n';
         return 2;
     }
-    if (const auto scale = art_scale_asked(assets.sprites); !scale) {
-        err << "quenbalo: " << scale.error() << '\n';
-        return 2;
-    }
 
     // The first frame needs the boot picture only; the rest loads behind it.
     // The picture decodes while the renderer is made.

@@ -204,6 +204,8 @@ void World::start_room() {
 }
 
 void World::step(Canvas& canvas) {
+    // What the step's handlers save goes to disk in one write, once they have all run.
+    save().begin_moment();
     if (room_start_pending_) start_room();
 
     // 1. Tweens.
@@ -235,6 +237,7 @@ void World::step(Canvas& canvas) {
     for (const Handle& h : snapshot())
         if (Entity* e = resolve(h); e != nullptr && e->active_) e->advance_motion();
     particles_.step();
+    save().end_moment();
 
     // 6. Drawing.
     compact();
