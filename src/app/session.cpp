@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "app/game.hpp"
-#include "trophies/trophies.hpp"
 #include "platform/demo_ad_service.hpp"
 #include "platform/number_text.hpp"
 #include "platform/offline_ad_service.hpp"
 #include "platform/sdl/system.hpp"
 #include "platform/shown_word.hpp"
+#include "trophies/trophies.hpp"
 
 namespace quenbalo {
 
