@@ -1,12 +1,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game.hpp"
 #include "app/runners.hpp"
 #include "platform/json_file.hpp"
 #include "platform/kind_registry.hpp"
 #include "platform/sdl/art_scale.hpp"
 #include "platform/shown_word.hpp"
-#include "shell/game.hpp"
 
 namespace quenbalo {
 namespace {

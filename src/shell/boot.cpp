@@ -2,13 +2,11 @@
 
 #include <limits>
 
-#include "shell/extra_keys.hpp"
+#include "shell/extra_kinds.hpp"
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/sparkle_colours.hpp"
 #include "store_url.hpp"  // made by the build
-#include "trophies/trophies.hpp"
-
 
 namespace quenbalo::game {
 
@@ -18,18 +16,10 @@ void Boot::create() {
     world().device().keep_screen_awake();
     world().device().plain_taps_only();
     world().random().randomize();
-    // The tween package needs no start: every entity carries its own slots.
     g.srate = QUENBALO_STORE_URL;
     g.kuki = kSaveFileName;
 
-    // What the game keeps is never what makes room in a full save file.
-    SaveStore& store = world().save();
-    for (const char* key : kSaveKeys)
-        store.own(kSaveSection, key);
-    for (const char* key : kExtraKeys)
-        store.own(kExtraSection, key);
-    own_record_keys(store);
-    SaveSession file = store.open(g.kuki);
+    SaveSession file = world().save().open(g.kuki);
     g.score = 0;
     const int launches = file.read(kSaveSection, kKeyLaunches, 0);
     // The count stops at its top rather than wrapping round to a negative one.
@@ -48,7 +38,10 @@ void Boot::create() {
     set_alarm(1, kWaitSteps);
     world().expect_room(room_menu);  // its art loads behind the boot screen
     // Once the save is read: the record of play starts from what it holds.
-    if (world().extras()) world().create_extra(kPlayRecordKind, 0, 0);
+    if (world().extras()) {
+        world().create_extra(kPlayRecordKind, 0, 0);
+        world().create_extra(kNotSavingTagKind, 0, 0);
+    }
 }
 
 void Boot::alarm(int n) {

@@ -20,9 +20,4 @@ inline constexpr std::array<const char*, 5> kExtraKeys{kExtraDayCompleted, kExtr
                                                        kExtraDaysReplayed, kExtraWonRunTotal,
                                                        kExtraWonRunReplayed};
 
-// One [extra] value; a missing or damaged one reads as 0.
-inline int read_extra(World& world, const std::string& kuki, const char* key) {
-    return world.save().open(kuki).read(kExtraSection, key, 0);
-}
-
 }  // namespace quenbalo::game

@@ -1,0 +1,42 @@
+#include "app/game.hpp"
+
+#include "ads/ads.hpp"
+#include "counter/counter.hpp"
+#include "customers/customers.hpp"
+#include "day/day.hpp"
+#include "menu/menu.hpp"
+#include "notices/notices.hpp"
+#include "shell/extra_keys.hpp"
+#include "shell/game_state.hpp"
+#include "shell/save_keys.hpp"
+#include "shell/shell.hpp"
+#include "shop/shop.hpp"
+#include "trophies/trophies.hpp"
+
+namespace quenbalo::game {
+
+void register_kinds(KindRegistry& kinds) {
+    register_shell_kinds(kinds);
+    register_day_kinds(kinds);
+    register_customer_kinds(kinds);
+    register_counter_kinds(kinds);
+    register_shop_kinds(kinds);
+    register_menu_kinds(kinds);
+    register_ads_kinds(kinds);
+    register_trophy_kinds(kinds);
+    register_notice_kinds(kinds);
+}
+
+void own_save_keys(SaveStore& store) {
+    for (const char* key : kSaveKeys)
+        store.own(kSaveSection, key);
+    for (const char* key : kExtraKeys)
+        store.own(kExtraSection, key);
+    own_record_keys(store);
+}
+
+std::unique_ptr<StateRecord> make_state() {
+    return std::make_unique<GameState>();
+}
+
+}  // namespace quenbalo::game
