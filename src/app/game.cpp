@@ -6,11 +6,9 @@
 #include "day/day.hpp"
 #include "menu/menu.hpp"
 #include "notices/notices.hpp"
-#include "shell/extra_keys.hpp"
-#include "shell/game_state.hpp"
-#include "shell/save_keys.hpp"
 #include "shell/shell.hpp"
 #include "shop/shop.hpp"
+#include "shell/game_state.hpp"
 #include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
@@ -25,14 +23,6 @@ void register_kinds(KindRegistry& kinds) {
     register_ads_kinds(kinds);
     register_trophy_kinds(kinds);
     register_notice_kinds(kinds);
-}
-
-void own_save_keys(SaveStore& store) {
-    for (const char* key : kSaveKeys)
-        store.own(kSaveSection, key);
-    for (const char* key : kExtraKeys)
-        store.own(kExtraSection, key);
-    own_record_keys(store);
 }
 
 std::unique_ptr<StateRecord> make_state() {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game.hpp"
+#include "trophies/trophies.hpp"
 #include "platform/demo_ad_service.hpp"
 #include "platform/number_text.hpp"
 #include "platform/offline_ad_service.hpp"
@@ -75,8 +76,10 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
     ad_service_->set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
     if (!save_dir_note_.empty()) log_.line(save_dir_note_);
+    // The records of the features are the game's own too: a full file never drops them. The
+    // shell owns its keys at boot; those of the folders beyond it are named here.
+    game::own_record_keys(save_);
     save_.claim();  // a second copy on the folder plays on without saving, and says so
-    game::own_save_keys(save_);
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/kind_registry.hpp"
+#include "platform/save_store.hpp"
 #include "shell/extra_kinds.hpp"
 
 namespace quenbalo::game {
