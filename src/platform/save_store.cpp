@@ -198,7 +198,7 @@ bool SaveStore::write_fitted(const std::filesystem::path& file, const IniText& i
             from += (from.empty() ? "" : ", ") + (section.empty()
                                                       ? std::string("the lines before any section")
                                                       : "[" + section + "]");
-        log_.line("save file " + file.string() + " would have grown over " + limit_text() + "; " +
+        log_.notice("save file " + file.string() + " would have grown over " + limit_text() + "; " +
                   std::to_string(fitted->left_out) +
                   " lines the game does not use were left out of it, from " + from);
     }
@@ -242,7 +242,7 @@ SaveStore::Claim SaveStore::claim() {
             read_only_ = true;
             not_saving_why_ = "another copy of the game is running on the save folder " +
                               folder_.string() + "; this one plays without saving";
-            log_.line(not_saving_why_);
+            log_.notice(not_saving_why_);
             return Claim::HeldElsewhere;
         } else {
             why = std::strerror(errno);
@@ -253,7 +253,7 @@ SaveStore::Claim SaveStore::claim() {
     read_only_ = true;
     not_saving_why_ = "the save folder's lock " + lock.string() + " cannot be taken (" + why +
                       "); this one plays without saving";
-    log_.line(not_saving_why_);
+    log_.notice(not_saving_why_);
     return Claim::Unlockable;
 }
 
@@ -342,7 +342,7 @@ void SaveStore::leave_alone(const std::filesystem::path& file, const std::string
     if (!not_saving_why_.empty()) return;
     not_saving_why_ = "save file " + file.string() + " " + why +
                       "; it is left as it is and progress is kept in memory only";
-    log_.line(not_saving_why_);
+    log_.notice(not_saving_why_);
 }
 
 void SaveStore::set_aside(const std::filesystem::path& file, const std::string& why) {
@@ -351,20 +351,23 @@ void SaveStore::set_aside(const std::filesystem::path& file, const std::string& 
     for (int i = 1; i <= kMostAsideNames && !read_only_; ++i) {
         std::filesystem::path aside = file;
         aside += ".unreadable";
-        if (i > 1) aside += "-" + std::to_string(i);
+        if (i > 1) {
+            aside += '-';
+            aside += std::to_string(i);
+        }
         std::error_code ec;
         if (std::filesystem::symlink_status(aside, ec).type() !=
             std::filesystem::file_type::not_found)
             continue;
         if (::rename(file.c_str(), aside.c_str()) == 0) {
-            log_.line(head + "; kept as " + aside.filename().string() +
-                      ", playing on with defaults");
+            log_.notice(head + "; kept as " + aside.filename().string() +
+                        ", playing on with defaults");
             return;
         }
         break;
     }
     untouchable_.insert(file);
-    log_.line(head + " and cannot be set aside; it is left as it is, nothing is saved this run");
+    log_.notice(head + " and cannot be set aside; it is left as it is, nothing is saved this run");
     if (not_saving_why_.empty()) not_saving_why_ = head + "; nothing is saved this run";
 }
 
@@ -377,8 +380,10 @@ bool SaveStore::store(const std::filesystem::path& file, const std::string& text
     std::filesystem::path temp;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < kMostTempTries; ++tries) {
-        temp = folder_ / ("." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
-                          std::to_string(++temp_count_) + ".tmp");
+        std::string name = ".";
+        name.append(file.filename().string()).append(".").append(std::to_string(::getpid()));
+        name.append(".").append(std::to_string(++temp_count_)).append(".tmp");
+        temp = folder_ / name;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -408,7 +413,7 @@ std::string SaveStore::limit_text() {
 void SaveStore::report_failure(const std::string& why) {
     if (!not_saving_why_.empty()) return;
     not_saving_why_ = "save folder cannot be written, progress is kept in memory only: " + why;
-    log_.line(not_saving_why_);
+    log_.notice(not_saving_why_);
 }
 
 }  // namespace quenbalo

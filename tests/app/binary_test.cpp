@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -202,13 +203,36 @@ TEST(BinaryTest, AnInstalledCopyPlaysOnlyFromItsOwnFiles) {
     }
 }
 
+// A day of play says nothing on standard error; --verbose adds the rules' log
+// lines there and changes nothing in the trace.
+TEST(BinaryTest, TheLogLinesReachStandardErrorOnlyWithVerbose) {
+    TempDir dir;
+    std::string traces[2];
+    for (const bool verbose : {false, true}) {
+        const auto trace = dir.path() / (verbose ? "verbose.jsonl" : "quiet.jsonl");
+        const auto save = dir.path() / (verbose ? "verbose" : "quiet");
+        const Outcome o =
+            run(std::string("--headless --autoplay --seed 1 --steps 4000 --trace ") +
+                trace.string() + " --save-dir " + save.string() + (verbose ? " --verbose" : ""));
+        ASSERT_EQ(o.code, 0) << o.out;
+        if (verbose)
+            EXPECT_NE(o.out.find("sale cliente"), std::string::npos) << o.out;
+        else
+            EXPECT_EQ(o.out, "");
+        std::ifstream in(trace);
+        traces[verbose] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(traces[0].find("\"text\":\"sale cliente"), std::string::npos);
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
 TEST(BinaryTest, HelpPrintsUsageAndALineOnEveryOption) {
     const Outcome o = run("--help");
     EXPECT_EQ(o.code, 0);
     EXPECT_EQ(o.out.rfind("usage: quenbalo", 0), 0u);
     for (const char* option :
          {"--headless", "--steps", "--seed", "--save-dir", "--input", "--trace", "--dump-at",
-          "--fullscreen", "--frames", "--help", "--version"})
+          "--fullscreen", "--frames", "--verbose", "--help", "--version"})
         EXPECT_NE(o.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 

@@ -42,8 +42,8 @@ std::optional<std::string> ScreenshotRequests::after_step(std::int64_t step, SDL
     return save(file->path, renderer, canvas, art_ppu, file->fd);
 }
 
-std::string ScreenshotRequests::on_request(SDL_Renderer* renderer, SdlCanvas& canvas,
-                                           int art_ppu) const {
+Result<std::filesystem::path> ScreenshotRequests::on_request(SDL_Renderer* renderer,
+                                                             SdlCanvas& canvas, int art_ppu) const {
     const std::time_t t = std::time(nullptr);
     std::tm local{};
     localtime_r(&t, &local);
@@ -51,9 +51,10 @@ std::string ScreenshotRequests::on_request(SDL_Renderer* renderer, SdlCanvas& ca
     std::filesystem::create_directories(save_dir_, ec);
     // Each press its own file: presses within a second must not overwrite each other.
     auto file = create_screenshot_file(save_dir_, local);
-    if (!file) return file.error();
-    const auto error = save(file->path, renderer, canvas, art_ppu, file->fd);
-    return error ? *error : "screenshot saved to " + file->path.string();
+    if (!file) return Result<std::filesystem::path>::failure(file.error());
+    if (auto error = save(file->path, renderer, canvas, art_ppu, file->fd))
+        return Result<std::filesystem::path>::failure(std::move(*error));
+    return file->path;
 }
 
 }  // namespace quenbalo::sdl
