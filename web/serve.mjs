@@ -43,6 +43,7 @@ export function fileFor(root, url) {
 
 export function serve(dir, port = 0) {
   const root = path.resolve(dir);
+  const realRoot = fs.realpathSync(root);
   const gzipped = new Map();  // file -> [tag, bytes]
   const answer = (req, res) => {
     if (req.method !== 'GET' && req.method !== 'HEAD') {
@@ -54,42 +55,67 @@ export function serve(dir, port = 0) {
       fail(res, file);
       return;
     }
-    fs.stat(file, (err, st) => {
-      try {
-        if (err || !st.isFile()) {
+    // The file is opened where its links lead, and only inside the folder:
+    // a link out of it is not served. What was checked is what is read.
+    let fd = -1, closed = false;
+    res.on('close', () => {
+      closed = true;
+      if (fd >= 0) fs.close(fd, () => {});
+    });
+    fs.realpath(file, (err, real) => {
+      if (err || (real !== realRoot && !real.startsWith(realRoot + path.sep))) {
+        fail(res, 404);
+        return;
+      }
+      fs.open(real, fs.constants.O_RDONLY | fs.constants.O_NOFOLLOW, (err, opened) => {
+        if (err) {
           fail(res, 404);
           return;
         }
-        const ext = path.extname(file);
-        const gzip = compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
-        const tag = `"${st.size.toString(36)}-${Math.floor(st.mtimeMs).toString(36)}${gzip ? '-z' : ''}"`;
-        const headers = {'Content-Type': types[ext] || 'application/octet-stream',
-                         'Cache-Control': 'no-cache', 'ETag': tag, 'Vary': 'Accept-Encoding'};
-        if (req.headers['if-none-match'] === tag) {
-          res.writeHead(304, headers).end();
+        if (closed) {  // the client went away meanwhile
+          fs.close(opened, () => {});
           return;
         }
-        if (!gzip) {
-          res.writeHead(200, {...headers, 'Content-Length': st.size});
-          if (req.method === 'HEAD') {
-            res.end();
-            return;
-          }
-          fs.createReadStream(file).on('error', () => res.destroy()).pipe(res);
-          return;
+        fd = opened;
+        try {
+          send(req, res, file, fd);
+        } catch {
+          fail(res, 500);  // a file gone or unreadable between the look and the read
         }
-        let cached = gzipped.get(file);
-        if (!cached || cached[0] !== tag) {
-          cached = [tag, zlib.gzipSync(fs.readFileSync(file), {level: 9})];
-          gzipped.set(file, cached);
-        }
-        res.writeHead(200, {...headers, 'Content-Encoding': 'gzip',
-                            'Content-Length': cached[1].length});
-        res.end(req.method === 'HEAD' ? undefined : cached[1]);
-      } catch {
-        fail(res, 500);  // a file gone or unreadable between the look and the read
-      }
+      });
     });
+  };
+  const send = (req, res, file, fd) => {
+    const st = fs.fstatSync(fd);
+    if (!st.isFile()) {
+      fail(res, 404);
+      return;
+    }
+    const ext = path.extname(file);
+    const gzip = compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+    const tag = `"${st.size.toString(36)}-${Math.floor(st.mtimeMs).toString(36)}${gzip ? '-z' : ''}"`;
+    const headers = {'Content-Type': types[ext] || 'application/octet-stream',
+                     'Cache-Control': 'no-cache', 'ETag': tag, 'Vary': 'Accept-Encoding'};
+    if (req.headers['if-none-match'] === tag) {
+      res.writeHead(304, headers).end();
+      return;
+    }
+    if (!gzip) {
+      res.writeHead(200, {...headers, 'Content-Length': st.size});
+      if (req.method === 'HEAD') {
+        res.end();
+        return;
+      }
+      fs.createReadStream(null, {fd, autoClose: false}).on('error', () => res.destroy()).pipe(res);
+      return;
+    }
+    let cached = gzipped.get(file);
+    if (!cached || cached[0] !== tag) {
+      cached = [tag, zlib.gzipSync(fs.readFileSync(fd), {level: 9})];
+      gzipped.set(file, cached);
+    }
+    res.writeHead(200, {...headers, 'Content-Encoding': 'gzip', 'Content-Length': cached[1].length});
+    res.end(req.method === 'HEAD' ? undefined : cached[1]);
   };
   const server = http.createServer((req, res) => {
     try {

@@ -6,13 +6,19 @@ import http from 'node:http';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
-import {test} from 'node:test';
+import {after, test} from 'node:test';
 import {serve} from '../../web/serve.mjs';
 
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quenbalo-serve-'));
 fs.writeFileSync(path.join(dir, 'index.html'), '<!doctype html><title>page</title>\n');
 fs.mkdirSync(path.join(dir, 'sub'));
-fs.writeFileSync(path.join(os.tmpdir(), 'quenbalo-serve-outside.txt'), 'not served\n');
+const outside = path.join(os.tmpdir(), 'quenbalo-serve-outside.txt');
+fs.writeFileSync(outside, 'not served\n');
+// Links out of the folder, to a file and to a folder; and one that stays inside.
+fs.symlinkSync(outside, path.join(dir, 'out.txt'));
+fs.symlinkSync(os.tmpdir(), path.join(dir, 'tmp'));
+fs.symlinkSync('index.html', path.join(dir, 'home.html'));
+after(() => fs.rmSync(dir, {recursive: true, force: true}));
 
 function request(port, method, target, headers = {}) {
   return new Promise((resolve, reject) => {
@@ -49,6 +55,10 @@ test('bad requests get an error status and the server goes on', async () => {
       ['GET', '/..%2fquenbalo-serve-outside.txt', 404],
       ['GET', '/%2e%2e%5c..%5cquenbalo-serve-outside.txt', 404],
       ['GET', '/sub', 404],
+      ['GET', '/out.txt', 404],
+      ['HEAD', '/out.txt', 404],
+      ['GET', '/tmp/quenbalo-serve-outside.txt', 404],
+      ['GET', '/home.html', 200],
       ['GET', '/missing.js', 404],
       ['POST', '/index.html', 405],
       ['PUT', '/index.html', 405],
