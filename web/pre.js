@@ -19,18 +19,35 @@ Module['preRun'].push(function () {
   // The game starts only once this tab owns the save and the stored progress is
   // back in the folder: two tabs writing one save would undo each other's days.
   addRunDependency('quenbalo-save');
-  whenSaveOwned(function () {
+  whenSaveOwned(function () { readStored(0); });
+
+  // A read that fails (the browser lost its storage's connection) is tried
+  // again. Storage that stays unreadable, or is not offered at all, is never
+  // written: a copy of the folder would replace what could not be seen with
+  // defaults. The folder is then one the game cannot write, so it plays
+  // without saving and shows its tag, as over any folder it cannot write.
+  function readStored(tries) {
     FS.syncfs(true, function (err) {
-      if (err) console.warn('quenbalo: stored progress could not be read: ' + err);
+      if (err && tries < READ_AGAIN_MS.length) {
+        setTimeout(function () { readStored(tries + 1); }, READ_AGAIN_MS[tries]);
+        return;
+      }
+      Module['game'].storedRead = !err;
+      if (err) {
+        console.warn('quenbalo: stored progress could not be read (' + (tries + 1) +
+                     ' tries): ' + err + '; this visit plays without saving');
+        FS.chmod('/save', 0o555);
+      }
       removeRunDependency('quenbalo-save');
     });
-  });
+  }
 
   // Every save is a temporary file renamed over the old one, so the rename is the
   // moment to copy the folder into the browser's storage. One copy at a time; a
   // rename during a copy asks for one more after it.
   var copying = false, again = false;
   function persist() {
+    if (!Module['game'].storedRead) return;
     if (copying) { again = true; return; }
     copying = true;
     FS.syncfs(false, function (err) {
@@ -46,6 +63,10 @@ Module['preRun'].push(function () {
     if (String(to).indexOf('/save/') === 0) persist();
   };
 });
+
+// Waits before each new try of a failed read of the stored progress: about a
+// second in all, as a browser without storage at all holds the start that long.
+var READ_AGAIN_MS = [50, 200, 800];
 
 // The audio context takes long to make, all of it on this thread. Made here,
 // while the code and the data are still on their way, it is ready when the
@@ -97,7 +118,7 @@ function whenSaveOwned(then) {
 
 // What the game tells the page after each frame it draws (see browser_page.cpp).
 Module['game'] = {room: -1, step: -1, roomStep: -1, taps: 0, frames: 0, firstFrameMs: null, ended: null,
-                  stored: 0, mainMs: null, artScale: 0, waitingForTab: false, error: null};
+                  stored: 0, storedRead: null, mainMs: null, artScale: 0, waitingForTab: false, error: null};
 Module['onRuntimeInitialized'] = function () {
   Module['game'].mainMs = performance.now();
   fetchAssets();

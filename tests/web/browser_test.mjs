@@ -111,6 +111,133 @@ async function firstFrameOfFirstVisit(browser, phone, url) {
     await context.close();
   }
 }
+// Into the menu, and on until its opening tweens have settled.
+async function menuAfter90(page) {
+  await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
+  const atMenu = (await game(page)).step;
+  await untilGame(page, (s) => window.quenbalo.game.step >= s, atMenu + 90);
+}
+
+// The save file as the browser's storage holds it (the page keeps the save
+// folder there, one entry a file), read, or replaced by `text`. Done from a
+// tab of the page's origin that runs no game.
+async function storedSave(context, url, text = null) {
+  const tab = await context.newPage();
+  try {
+    await tab.goto(`${url}manifest.webmanifest`);
+    return await tab.evaluate((text) => new Promise((resolve, reject) => {
+      const open = indexedDB.open('/save');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const store = open.result.transaction('FILE_DATA', text === null ? 'readonly' : 'readwrite')
+          .objectStore('FILE_DATA');
+        const key = '/save/quenbalo.ini';
+        const got = store.get(key);
+        got.onerror = () => reject(got.error);
+        got.onsuccess = () => {
+          const entry = got.result;
+          if (text === null) {
+            resolve(entry ? new TextDecoder().decode(entry.contents) : null);
+            return;
+          }
+          entry.contents = new TextEncoder().encode(text);
+          entry.timestamp = new Date();
+          store.put(entry, key).onsuccess = () => resolve(text);
+        };
+      };
+    }), text);
+  } finally {
+    await tab.close();
+  }
+}
+
+// A room rectangle of the canvas as the screen shows it.
+async function shotOf(page, rect) {
+  const box = await page.locator('#canvas').boundingBox();
+  const sx = box.width / 854, sy = box.height / 480;
+  return page.screenshot({clip: {x: box.x + rect.x * sx, y: box.y + rect.y * sy,
+                                 width: rect.w * sx, height: rect.h * sy}});
+}
+
+// The share of pixels that two shots of one size show differently.
+function differingShare(page, one, other) {
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (data) => {
+      const picture = new Image();
+      picture.src = `data:image/png;base64,${data}`;
+      await picture.decode();
+      const ctx = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+      ctx.drawImage(picture, 0, 0);
+      return ctx.getImageData(0, 0, picture.width, picture.height).data;
+    };
+    const [p, q] = [await pixels(a), await pixels(b)];
+    if (p.length !== q.length) return 1;
+    let differ = 0;
+    for (let i = 0; i < p.length; i += 4)
+      if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 60) differ += 1;
+    return differ / (p.length / 4);
+  }, [one.toString('base64'), other.toString('base64')]);
+}
+
+// A read of the stored progress that fails (a lost connection, or no storage at
+// all) is tried again; storage that stays unreadable is never written, and the
+// game says it is not saving. The page's ?idb-fails=N makes the first N opens
+// of the storage throw, as the browser does then.
+async function storageThatFails(browser, url, shotDir) {
+  const context = await browser.newContext({viewport: {width: 854, height: 480}, deviceScaleFactor: 1});
+  await context.addInitScript(() => {
+    const fails = new URLSearchParams(location.search).get('idb-fails');
+    if (!fails) return;
+    let left = fails === 'always' ? Infinity : Number(fails);
+    const open = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function (...args) {
+      if (left-- > 0) throw new DOMException('Connection to Indexed Database server lost', 'UnknownError');
+      return open.apply(this, args);
+    };
+  });
+  const errors = [];
+  const tag = {x: 513, y: 1, w: 198, h: 22};  // where the game draws the not-saving tag
+  try {
+    // The menu as it shows while saving, for what the tag changes.
+    const first = await openPage(context);
+    await first.page.goto(url, {waitUntil: 'load'});
+    await untilGame(first.page, () => window.quenbalo.game.stored > 0);
+    await menuAfter90(first.page);
+    const saving = await shotOf(first.page, tag);
+    await first.page.close();
+    const progress = '[data]\nvc=1\nnivel=7\nhscore=9999\n';
+    await storedSave(context, url, progress);
+    const played = [];
+    let before = progress;
+    for (const [fails, read] of [['1', true], ['always', false]]) {
+      const {page, errors: seen} = await openPage(context);
+      played.push(seen);
+      await page.goto(`${url}?idb-fails=${fails}`, {waitUntil: 'load'});
+      await menuAfter90(page);
+      const g = await game(page);
+      const tagShown = await differingShare(page, saving, await shotOf(page, tag));
+      await page.screenshot({path: path.join(shotDir, `storage-fails-${fails}.png`)});
+      await page.close();
+      const after = await storedSave(context, url);
+      const kept = /nivel=7/.test(after) && /hscore=9999/.test(after);
+      if (read) {
+        check('a failed read of the stored progress is tried again and the game plays on it',
+              g.storedRead === true && g.stored > 0 && kept && vcOf(after) === 2 && tagShown < 0.05,
+              `read ${g.storedRead}, vc ${vcOf(after)}, nivel=7 ${kept}, tag ${(tagShown * 100).toFixed(0)}% changed`);
+      } else {
+        check('storage that stays unreadable is never written and the game shows it is not saving',
+              g.storedRead === false && g.stored === 0 && after === before &&
+              tagShown > 0.2, `read ${g.storedRead}, stored ${g.stored}, tag ${(tagShown * 100).toFixed(0)}% changed`);
+      }
+      before = after;
+    }
+    errors.push(...played.flat());
+  } finally {
+    await context.close();
+  }
+  return errors;
+}
+
 const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
 
 async function main() {
@@ -322,6 +449,8 @@ async function main() {
           `art ${flatScale}x, ${flatLarger} file(s) of larger art`);
     await flat.close();
 
+    const storageErrors = await storageThatFails(browser, url, shotDir);
+
     // The first frame over a phone's link: 10 Mbit/s, 70 ms each way.
     const slow = await browser.newContext(phone);
     const slowPage = await openPage(slow);
@@ -343,7 +472,7 @@ async function main() {
     const webglStart = await webglStartMs(executablePath, args);
 
     const all = [...errors, ...second.errors, ...bad.errors, ...last.errors, ...flatPage.errors,
-                 ...slowPage.errors];
+                 ...slowPage.errors, ...storageErrors];
     check('no errors on the page', all.length === 0, all.slice(0, 3).join(' | '));
 
     figures.push(`download: ${menuBytes} bytes until the menu is playable (goal 2500000), ` +
