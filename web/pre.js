@@ -232,9 +232,11 @@ function soundFiles() {
   return Object.keys(table.sounds || {}).map(function (k) { return ASSETS + table.sounds[k].file; });
 }
 
-// What this build's page asks the host for; the build's name keeps two builds apart.
+// What this build's page asks the host for: the file under its content's name,
+// which no other build's file has.
 function addressOf(file) {
-  return file.slice(1) + '?v=' + (Module['build'] || 'dev');
+  var name = file.slice(1);
+  return (Module['named'] && Module['named'][name]) || name;
 }
 
 function want(file) {

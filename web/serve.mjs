@@ -1,12 +1,14 @@
 // A static server for the page in build/web/, on 127.0.0.1 only.
 // Text and code go out gzipped when the browser takes it, as a real host would,
-// with validators so that a revalidation costs no body. No request can stop it:
+// with validators so that a revalidation costs no body; files named by their
+// content are kept by the browser for good (web/content_name.mjs). No request can stop it:
 // what cannot be answered gets its error status and the server goes on.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
+import {isContentNamed} from './content_name.mjs';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.mjs': 'text/javascript',
@@ -15,6 +17,8 @@ const types = {
   '.webmanifest': 'application/manifest+json', '.ico': 'image/x-icon', '.ogg': 'audio/ogg',
   '.wav': 'audio/wav', '.css': 'text/css',
 };
+// A file named by its content never changes; the rest is revalidated each time.
+const IMMUTABLE = 'public, max-age=31536000, immutable';
 const compressible = new Set(['.html', '.js', '.mjs', '.wasm', '.json', '.webmanifest', '.css']);
 
 function fail(res, status, extra = {}) {
@@ -95,7 +99,7 @@ export function serve(dir, port = 0) {
     const gzip = compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
     const tag = `"${st.size.toString(36)}-${Math.floor(st.mtimeMs).toString(36)}${gzip ? '-z' : ''}"`;
     const headers = {'Content-Type': types[ext] || 'application/octet-stream',
-                     'Cache-Control': 'no-cache', 'ETag': tag, 'Vary': 'Accept-Encoding'};
+                     'Cache-Control': isContentNamed(file) ? IMMUTABLE : 'no-cache', 'ETag': tag, 'Vary': 'Accept-Encoding'};
     if (req.headers['if-none-match'] === tag) {
       res.writeHead(304, headers).end();
       return;

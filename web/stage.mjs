@@ -5,8 +5,9 @@
 //     PACKAGE_DIR, packed into the page's data file; every other file goes to
 //     PAGE_DIR/assets/, fetched behind the boot screen (web/pre.js).
 //   node web/stage.mjs seal PAGE_DIR
-//     Names the build by the game's version and its content: every address the
-//     page asks for carries it, and the service worker's cache is named after it.
+//     Names every file the page fetches by its content (web/content_name.mjs)
+//     and the build by the game's version and all of it: the service worker's
+//     cache is named after it.
 import {execFile} from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -14,6 +15,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {promisify} from 'node:util';
 import {fileURLToPath} from 'node:url';
+import {contentName, entryFile, isContentNamed} from './content_name.mjs';
 
 const run = promisify(execFile);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -156,21 +158,39 @@ function gameVersion() {
   return found[1];
 }
 
+// Gives every file but the entry files its content's name, and writes into the
+// page and its worker what each of the game's names is called now. The build
+// is named by the game's version and all of it, for the worker's cache.
 function seal(pageDir) {
+  const index = path.join(pageDir, 'index.html');
+  if (!fs.readFileSync(index, 'utf8').includes('@BUILD@'))
+    throw new Error(`the page in ${pageDir} is sealed already; build it again with scripts/web`);
+  // The build writes the game's own names afresh; a file named by its content
+  // is an earlier build's.
+  for (const f of listFiles(pageDir)) if (isContentNamed(f)) fs.rmSync(path.join(pageDir, f));
   const files = listFiles(pageDir).filter((f) => f !== 'sw.js');
+  const names = {};
   const hash = crypto.createHash('sha256');
   for (const f of files) {
-    if (f === 'index.html') continue;  // it gets the name written into it
-    hash.update(f).update('\0').update(fs.readFileSync(path.join(pageDir, f)));
+    if (f === 'index.html') continue;  // it gets the names written into it
+    const bytes = fs.readFileSync(path.join(pageDir, f));
+    hash.update(f).update('\0').update(bytes);
+    if (entryFile(f)) continue;
+    names[f] = contentName(f, bytes);
+    fs.renameSync(path.join(pageDir, f), path.join(pageDir, names[f]));
   }
   hash.update(fs.readFileSync(path.join(here, 'page', 'index.html')));
   hash.update(fs.readFileSync(path.join(here, 'sw.js')));
   const build = `${gameVersion()}-${hash.digest('hex').slice(0, 16)}`;
-  const index = path.join(pageDir, 'index.html');
-  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replaceAll('@BUILD@', build));
+  let page = fs.readFileSync(index, 'utf8').replaceAll('@BUILD@', build);
+  // The page's own references to its code and data, then the table for the rest.
+  for (const [file, name] of Object.entries(names)) page = page.replaceAll(`"${file}"`, `"${name}"`);
+  fs.writeFileSync(index, page.replace('{/* @NAMES@ */}', JSON.stringify(names)));
+  const asNamed = (list) => list.map((f) => names[f] || f);
   const sw = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
     .replace('@BUILD@', build)
-    .replace('[/* @FILES@ */]', JSON.stringify(neededFiles(pageDir, files), null, 1));
+    .replace('[/* @FILES@ */]', JSON.stringify(asNamed(neededFiles(pageDir, files)), null, 1))
+    .replace('[/* @ALL@ */]', JSON.stringify(asNamed(files), null, 1));
   fs.writeFileSync(path.join(pageDir, 'sw.js'), sw);
   return build;
 }

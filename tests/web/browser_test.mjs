@@ -12,6 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
+import {contentName, entryFile, holdsItsName, isContentNamed, plainName} from '../../web/content_name.mjs';
 import {serve} from '../../web/serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -238,6 +239,45 @@ async function storageThatFails(browser, url, shotDir) {
   return errors;
 }
 
+// A page left open while its host takes a new build: every file of the new
+// build has a name of its own, so the open page finds none of them under its
+// own names and keeps to what it has (here the 1x art, once the window grows
+// to want the 2x), never drawing another build's pictures as its own.
+async function hostUpdatedUnderAnOpenPage(browser) {
+  const host = fs.mkdtempSync(path.join(os.tmpdir(), 'quenbalo-host-'));
+  fs.cpSync(pageDir, host, {recursive: true});
+  const server = await serve(host, 0);
+  const context = await browser.newContext({viewport: {width: 854, height: 480}, deviceScaleFactor: 1});
+  try {
+    const {page} = await openPage(context);
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+    await menuAfter90(page);
+    // The new build's larger art: each picture changed (here it takes another's
+    // bytes), under the name the build gives it.
+    const larger = fs.readdirSync(host, {recursive: true}).filter((f) => /^assets\/sprites\/2x\/./.test(f));
+    const bytes = larger.map((f) => fs.readFileSync(path.join(host, f)));
+    larger.forEach((f, i) => {
+      const next = bytes[(i + 1) % bytes.length];
+      fs.rmSync(path.join(host, f));
+      fs.writeFileSync(path.join(host, isContentNamed(f) ? contentName(plainName(f), next) : f), next);
+    });
+    const answered = page.waitForResponse((r) => /\/sprites\/2x\//.test(r.url()), {timeout: STATE_TIMEOUT_MS});
+    await page.setViewportSize({width: 1708, height: 960});
+    const status = (await answered).status();
+    const grown = (await game(page)).step;
+    await untilGame(page, (s) => window.quenbalo.game.step >= s || window.quenbalo.game.ended !== null,
+                    grown + 120);
+    const g = await game(page);
+    check('a page left open while the host takes a new build keeps to its own files',
+          status === 404 && g.artScale === 1 && g.ended === null,
+          `the larger art ${status}, art ${g.artScale}x, ended ${g.ended}`);
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(host, {recursive: true, force: true});
+  }
+}
+
 const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
 
 async function main() {
@@ -246,6 +286,12 @@ async function main() {
     process.exit(2);
   }
   fs.mkdirSync(shotDir, {recursive: true});
+  // What a page asks for by a name of its build's: the file's content's hash.
+  const misnamed = fs.readdirSync(pageDir, {recursive: true})
+    .filter((f) => !entryFile(f) && f !== 'HOSTING.md' && fs.statSync(path.join(pageDir, f)).isFile())
+    .filter((f) => !holdsItsName(f, fs.readFileSync(path.join(pageDir, f))));
+  check('every file but the page, its worker, manifest and icons is named by its content',
+        misnamed.length === 0, misnamed.slice(0, 3).join(', '));
   const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
   const server = process.env.QUENBALO_PAGE_URL ? null : await serve(pageDir, 0);
   const url = process.env.QUENBALO_PAGE_URL || `http://127.0.0.1:${server.address().port}/`;
@@ -450,6 +496,7 @@ async function main() {
     await flat.close();
 
     const storageErrors = await storageThatFails(browser, url, shotDir);
+    await hostUpdatedUnderAnOpenPage(browser);
 
     // The first frame over a phone's link: 10 Mbit/s, 70 ms each way.
     const slow = await browser.newContext(phone);

@@ -81,6 +81,22 @@ test('bad requests get an error status and the server goes on', async () => {
   }
 });
 
+test('only files named by their content are kept for good', async () => {
+  fs.writeFileSync(path.join(dir, 'code.0123456789ab.js'), 'one build\n');
+  const server = await serve(dir, 0);
+  const port = server.address().port;
+  try {
+    for (const [target, caching] of [['/code.0123456789ab.js', /immutable/],
+                                     ['/index.html', /^no-cache$/], ['/', /^no-cache$/]]) {
+      const got = await request(port, 'GET', target);
+      assert.equal(got.status, 200, target);
+      assert.match(got.headers['cache-control'], caching, target);
+    }
+  } finally {
+    server.close();
+  }
+});
+
 test('a revalidation with the current tag gets no body', async () => {
   const server = await serve(dir, 0);
   const port = server.address().port;
