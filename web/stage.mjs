@@ -4,6 +4,9 @@
 //     22 kHz (a phone's speaker). The tables and the first frame's sheets go to
 //     PACKAGE_DIR, packed into the page's data file; every other file goes to
 //     PAGE_DIR/assets/, fetched behind the boot screen (web/pre.js).
+//   node web/stage.mjs compress PAGE_DIR
+//     Writes beside each text and code file its gzip and Brotli copies
+//     (FILE.gz, FILE.br), for a host that sends files as they are.
 //   node web/stage.mjs seal PAGE_DIR
 //     Names every file the page fetches by its content (web/content_name.mjs)
 //     and the build by the game's version and all of it: the service worker's
@@ -14,6 +17,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {promisify} from 'node:util';
+import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
 import {contentName, entryFile, isContentNamed} from './content_name.mjs';
 
@@ -195,15 +199,42 @@ function seal(pageDir) {
   return build;
 }
 
+// What compresses: text and code. Pictures and sounds are compressed already.
+export const compressible = new Set(['.html', '.js', '.mjs', '.wasm', '.data', '.json', '.webmanifest',
+                                     '.css', '.svg']);
+
+// The copies a host picks from by the browser's Accept-Encoding; a copy no
+// smaller than the file is left out.
+function compress(pageDir) {
+  let files = 0;
+  for (const f of listFiles(pageDir)) {
+    if (!compressible.has(path.extname(f))) continue;
+    const full = path.join(pageDir, f);
+    const bytes = fs.readFileSync(full);
+    const copies = {
+      gz: zlib.gzipSync(bytes, {level: 9}),
+      br: zlib.brotliCompressSync(bytes, {params: {
+        [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+        [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length}}),
+    };
+    for (const [ext, copy] of Object.entries(copies))
+      if (copy.length < bytes.length) fs.writeFileSync(`${full}.${ext}`, copy);
+    files += 1;
+  }
+  return files;
+}
+
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
   const [what, ...args] = process.argv.slice(2);
   try {
     if (what === 'assets' && args.length === 4) {
       await stageAssets(...args);
+    } else if (what === 'compress' && args.length === 1) {
+      console.log(`compressed ${compress(args[0])} file(s)`);
     } else if (what === 'seal' && args.length === 1) {
       console.log(`build ${seal(args[0])}`);
     } else {
-      console.error('usage: stage.mjs assets ASSETS PACKAGE PAGE CACHE | seal PAGE');
+      console.error('usage: stage.mjs assets ASSETS PACKAGE PAGE CACHE | seal PAGE | compress PAGE');
       process.exit(2);
     }
   } catch (e) {

@@ -10,6 +10,7 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
 import {chromium} from 'playwright-core';
 import {contentName, entryFile, holdsItsName, isContentNamed, plainName} from '../../web/content_name.mjs';
@@ -286,12 +287,19 @@ async function main() {
     process.exit(2);
   }
   fs.mkdirSync(shotDir, {recursive: true});
-  // What a page asks for by a name of its build's: the file's content's hash.
-  const misnamed = fs.readdirSync(pageDir, {recursive: true})
-    .filter((f) => !entryFile(f) && f !== 'HOSTING.md' && fs.statSync(path.join(pageDir, f)).isFile())
-    .filter((f) => !holdsItsName(f, fs.readFileSync(path.join(pageDir, f))));
+  // What a page asks for by a name of its build's: the file's content's hash;
+  // a bundle's gzip and Brotli copies hold what their file holds.
+  const held = fs.readdirSync(pageDir, {recursive: true})
+    .filter((f) => f !== 'HOSTING.md' && fs.statSync(path.join(pageDir, f)).isFile());
+  const bytesAt = (f) => fs.readFileSync(path.join(pageDir, f));
+  const copies = held.filter((f) => /\.(gz|br)$/.test(f));
+  const misnamed = held.filter((f) => !copies.includes(f) && !entryFile(f) && !holdsItsName(f, bytesAt(f)));
   check('every file but the page, its worker, manifest and icons is named by its content',
         misnamed.length === 0, misnamed.slice(0, 3).join(', '));
+  const unpack = (f) => (f.endsWith('.gz') ? zlib.gunzipSync : zlib.brotliDecompressSync)(bytesAt(f));
+  const wrong = copies.filter((f) => !held.includes(f.slice(0, -3)) || !unpack(f).equals(bytesAt(f.slice(0, -3))));
+  if (copies.length)
+    check('each compressed copy holds its file', wrong.length === 0, `${copies.length} copies; ${wrong.join(', ')}`);
   const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
   const server = process.env.QUENBALO_PAGE_URL ? null : await serve(pageDir, 0);
   const url = process.env.QUENBALO_PAGE_URL || `http://127.0.0.1:${server.address().port}/`;
@@ -318,6 +326,9 @@ async function main() {
     await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
     const load = await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventStart);
     const menuBytes = bytesOf(traffic.filter((r) => !isLargerArt(r)));
+    // A host's byte budget (the bundle test's): the figure is a count, steady on any machine.
+    const budget = Number(process.env.QUENBALO_MENU_BYTES || 0);
+    if (budget) check(`the menu is playable within ${budget} bytes`, menuBytes <= budget, `${menuBytes} bytes`);
     // Let the menu settle (its opening tweens) for a steady picture, counted in steps.
     const atMenu = (await game(page)).step;
     await untilGame(page, (s) => window.quenbalo.game.step >= s, atMenu + 90);
