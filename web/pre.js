@@ -9,11 +9,12 @@ Module['preRun'].push(function () {
   new URLSearchParams(location.search).forEach(function (value, key) {
     if (key === 'QUENBALO_WARP' || key === 'QUENBALO_ART_SCALE') ENV[key] = value;
   });
-  // The first frame's pictures start decoding while the save is read, once the
-  // data file's own step before the start (run after this one) has put them in
-  // the folder. The rest is fetched once the game starts: sooner, it would keep
-  // this thread from the save.
-  Promise.resolve().then(function () { sheetFiles().filter(exists).forEach(want); });
+  // The first frame's pictures (the page's first paint has them in the
+  // browser's cache) come while the save is read, once the data file's own step
+  // before the start (run after this one) has put the tables in the folder. The
+  // rest is fetched once the game starts: sooner, it would keep this thread
+  // from the save.
+  Promise.resolve().then(function () { sheetFiles(undefined, true).forEach(want); });
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   // The game starts only once this tab owns the save and the stored progress is
@@ -118,6 +119,7 @@ function whenSaveOwned(then) {
 
 // What the game tells the page after each frame it draws (see browser_page.cpp).
 Module['game'] = {room: -1, step: -1, roomStep: -1, taps: 0, frames: 0, firstFrameMs: null, ended: null,
+                  firstPaintMs: Module['firstPaintMs'] === undefined ? null : Module['firstPaintMs'],
                   stored: 0, storedRead: null, mainMs: null, artScale: 0, waitingForTab: false, error: null};
 Module['onRuntimeInitialized'] = function () {
   Module['game'].mainMs = performance.now();
@@ -161,8 +163,8 @@ Module['readSaveFile'] = function () {
   }
 };
 
-// The data file holds the tables and the first frame's pictures; the rest is
-// fetched here behind the boot screen, each file into the folder the game reads,
+// The data file holds the tables; the pictures and sounds are fetched here (the
+// first frame's first), each file into the folder the game reads,
 // the pictures decoded on the browser's own threads. IMG_Load takes a decoded
 // picture from preloadedImages (its pixels are handed over once, then let go).
 // The game asks for a file through pageFileState (browser_page.cpp) and waits,
@@ -203,26 +205,28 @@ function demoAds() {
   return (i >= 0 && args[i + 1] === 'demo') || args.indexOf('--ads=demo') >= 0;
 }
 
-// Every sheet at one scale, largest first as the game loads them, on-request
-// sheets only where the demo ad service runs.
-function sheetFiles(scale) {
+// Every sheet at one scale (or only the first frame's), the first frame's
+// first, then largest first as the game loads them, on-request sheets only
+// where the demo ad service runs.
+function sheetFiles(scale, firstOnly) {
   var table = tableAt('sprites.json');
   if (!table) return [];
   var seen = new Map();
   (table.sheets || []).forEach(function (s) {
-    seen.set(s.file, {area: (s.size ? s.size[0] * s.size[1] : 0), later: !!s.on_request});
+    seen.set(s.file, {area: (s.size ? s.size[0] * s.size[1] : 0), later: !!s.on_request, first: !!s.first});
   });
   Object.keys(table.sprites || {}).forEach(function (k) {
     var sheet = table.sprites[k].sheet;
-    if (!seen.has(sheet)) seen.set(sheet, {area: 0, later: false});
+    if (!seen.has(sheet)) seen.set(sheet, {area: 0, later: false, first: false});
   });
   var scales = table.scales || [];
   if (scale === undefined) scale = scales[0];
   var list = [];
   seen.forEach(function (info, file) {
-    if (!info.later || demoAds()) list.push({file: ASSETS + atScale(file, scale, scales), area: info.area});
+    if ((!info.later || demoAds()) && (info.first || !firstOnly))
+      list.push({file: ASSETS + atScale(file, scale, scales), area: info.area, first: info.first});
   });
-  list.sort(function (a, b) { return b.area - a.area; });
+  list.sort(function (a, b) { return (b.first - a.first) || (b.area - a.area); });
   return list.map(function (x) { return x.file; });
 }
 

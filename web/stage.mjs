@@ -1,9 +1,10 @@
 // The page's assets, made for a phone from the game's own (scripts/web runs it):
 //   node web/stage.mjs assets ASSETS_DIR PACKAGE_DIR PAGE_DIR CACHE_DIR
 //     Pictures become lossless WebP (the browser decodes them), sounds mono at
-//     22 kHz (a phone's speaker). The tables and the first frame's sheets go to
-//     PACKAGE_DIR, packed into the page's data file; every other file goes to
-//     PAGE_DIR/assets/, fetched behind the boot screen (web/pre.js).
+//     22 kHz (a phone's speaker). The tables go to PACKAGE_DIR, packed into the
+//     page's data file; every picture and sound goes to PAGE_DIR/assets/,
+//     fetched behind the boot screen (web/pre.js). The boot picture is also the
+//     page's own first paint, on screen before the game's code is in.
 //   node web/stage.mjs compress PAGE_DIR
 //     Writes beside each text and code file its gzip and Brotli copies
 //     (FILE.gz, FILE.br), for a host that sends files as they are.
@@ -87,13 +88,12 @@ async function stageAssets(assetsDir, packageDir, pageDir, cacheDir) {
   const sprites = JSON.parse(fs.readFileSync(path.join(assetsDir, 'sprites.json'), 'utf8'));
   const scales = sprites.scales || [];
   const sheets = sheetsOf(sprites);
-  for (const [file, {first}] of sheets) {
+  for (const file of sheets.keys()) {
     for (const scale of scales.length ? scales : [null]) {
       const name = scale === null ? file : atScale(file, scale, scales);
       const source = path.join(assetsDir, name);
       if (!fs.existsSync(source)) continue;  // the game names what is missing itself
-      const inPackage = first && (scale === null || scale === scales[0]);
-      const target = path.join(inPackage ? packageDir : rest, webpName(name));
+      const target = path.join(rest, webpName(name));
       const args = /\.png$/.test(name) ? ['-lossless', '-z', '9'] : null;
       jobs.push(() => {
         if (args) return convert(cacheDir, source, target, cwebp, args);

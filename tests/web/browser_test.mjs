@@ -101,14 +101,16 @@ async function webglStartMs(executablePath, args) {
 }
 
 // A first visit (no cache, no storage) on the running browser, as a player's
-// browser meets the link: the time of its first drawn frame.
+// browser meets the link: the times of its first paint and first drawn frame.
 async function firstFrameOfFirstVisit(browser, phone, url) {
   const context = await browser.newContext(phone);
   try {
     const page = await context.newPage();
     await page.goto(url, {waitUntil: 'load'});
-    await untilGame(page, () => window.quenbalo.game.frames > 0);
-    return (await game(page)).firstFrameMs;
+    // The paint is told a little after it; none, when the game drew first.
+    await untilGame(page, () => window.quenbalo.game.frames > 10);
+    const g = await game(page);
+    return {paint: g.firstPaintMs, frame: g.firstFrameMs};
   } finally {
     await context.close();
   }
@@ -516,9 +518,26 @@ async function main() {
     await net.send('Network.enable');
     await net.send('Network.emulateNetworkConditions', {offline: false, latency: 70,
       downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8});
-    await slowPage.page.goto(url, {waitUntil: 'load'});
+    // On it, the boot picture shows before the game's code is in, and the
+    // game's first frame, the same picture, changes nothing on screen.
+    await slowPage.page.goto(url, {waitUntil: 'commit'});
+    const canvasBox = {x: 0, y: 0, w: 854, h: 480};
+    await untilGame(slowPage.page, () => window.quenbalo?.firstPaintMs != null);
+    const pagePaint = await shotOf(slowPage.page, canvasBox);
+    const early = await slowPage.page.evaluate(() => ({
+      paint: window.quenbalo.firstPaintMs, frames: window.quenbalo.game?.frames ?? 0,
+      code: performance.getEntriesByType('resource').find((e) => /\.wasm$/.test(e.name))?.responseEnd ?? null}));
     await untilGame(slowPage.page, () => window.quenbalo.game.frames > 0);
     const slowFirst = (await game(slowPage.page)).firstFrameMs;
+    const gameFirst = await shotOf(slowPage.page, canvasBox);
+    const roomThen = (await game(slowPage.page)).room;
+    const changed = await differingShare(slowPage.page, pagePaint, gameFirst);
+    check('on a slow link the boot picture shows before the code is in',
+          early.frames === 0 && (early.code === null || early.paint < early.code),
+          `first paint ${early.paint.toFixed(0)} ms, the code in at ${early.code?.toFixed(0) ?? 'not yet'}`);
+    check('the game\'s first frame takes over the first paint with no visible change',
+          roomThen === 0 && changed < 0.02, `${(changed * 100).toFixed(1)}% of the pixels changed`);
+
     await untilGame(slowPage.page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
     const slowMenu = await slowPage.page.evaluate(() => performance.now());
     await slow.close();
@@ -536,12 +555,16 @@ async function main() {
     figures.push(`download: ${menuBytes} bytes until the menu is playable (goal 2500000), ` +
                  `${allBytes} with the 2x art (goal 5000000)`);
     for (const f of firstVisit) console.log(`  ${f.path} ${f.bytes}${f.worker ? ' (service worker)' : ''}`);
-    figures.push(`first drawn frame: ${median(runningFirst).toFixed(0)} ms after navigation (goal 600 ms), ` +
-                 `median of ${runningFirst.length} first visits on a running browser ` +
-                 `(${runningFirst.map((t) => t.toFixed(0)).join(', ')} ms)`);
+    const paints = runningFirst.map((t) => t.paint ?? t.frame), frames = runningFirst.map((t) => t.frame);
+    figures.push(`first paint: ${median(paints).toFixed(0)} ms after navigation, first drawn frame: ` +
+                 `${median(frames).toFixed(0)} ms (goal 600 ms), medians of ${runningFirst.length} first visits ` +
+                 `on a running browser (${runningFirst.map((t) => t.paint?.toFixed(0) ?? 'the game\'s').join(', ')}; ` +
+                 `${frames.map((t) => t.toFixed(0)).join(', ')} ms)`);
     figures.push(`first drawn frame on a browser launched for it: ${first.firstFrameMs.toFixed(0)} ms, ` +
                  `load event at ${load.toFixed(0)} ms; such a browser's first WebGL context alone takes ` +
                  `${webglStart.toFixed(0)} ms on an empty page`);
+    figures.push(`first paint on a 10 Mbit/s, 70 ms link: ${early.paint.toFixed(0)} ms, ` +
+                 (early.code === null ? 'the code not in yet then' : `the code in at ${early.code.toFixed(0)} ms`));
     figures.push(`first drawn frame on a 10 Mbit/s, 70 ms link: ${slowFirst.toFixed(0)} ms (goal 1500 ms), ` +
                  `the menu at ${slowMenu.toFixed(0)} ms`);
     figures.push(`frame rate in the menu: ${rate.fps.toFixed(1)} frames/s drawn, ${rate.raf.toFixed(1)} ` +
