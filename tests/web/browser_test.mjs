@@ -60,6 +60,7 @@ const vcOf = (ini) => (ini && /^vc\s*=\s*(-?\d+)/m.exec(ini) ? Number(RegExp.$1)
 // a file it answers from its cache costing nothing).
 async function openPage(context) {
   const page = await context.newPage();
+  page.setDefaultNavigationTimeout(STATE_TIMEOUT_MS);  // a loaded machine loads slowly too
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => {
@@ -524,6 +525,7 @@ async function main() {
     const canvasBox = {x: 0, y: 0, w: 854, h: 480};
     await untilGame(slowPage.page, () => window.quenbalo?.firstPaintMs != null);
     const pagePaint = await shotOf(slowPage.page, canvasBox);
+    fs.writeFileSync(path.join(shotDir, 'first-paint.png'), pagePaint);
     const early = await slowPage.page.evaluate(() => ({
       paint: window.quenbalo.firstPaintMs, frames: window.quenbalo.game?.frames ?? 0,
       code: performance.getEntriesByType('resource').find((e) => /\.wasm$/.test(e.name))?.responseEnd ?? null}));
