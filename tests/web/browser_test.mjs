@@ -12,7 +12,6 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
-import {chromium} from 'playwright-core';
 import {contentName, entryFile, holdsItsName, isContentNamed, plainName} from '../../web/content_name.mjs';
 import {serve} from '../../web/serve.mjs';
 
@@ -284,7 +283,14 @@ async function hostUpdatedUnderAnOpenPage(browser) {
 
 const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
 
+// What scripts/deps --browser brings: without it, one line says so.
+function missing(what) {
+  console.error(`browser test: no ${what}; scripts/deps --browser installs it`);
+  process.exit(2);
+}
+
 async function main() {
+  const {chromium} = await import('playwright-core').catch(() => missing('playwright-core'));
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
     console.error(`browser test: no page in ${pageDir}; build it with scripts/web`);
     process.exit(2);
@@ -303,7 +309,12 @@ async function main() {
   const wrong = copies.filter((f) => !held.includes(f.slice(0, -3)) || !unpack(f).equals(bytesAt(f.slice(0, -3))));
   if (copies.length)
     check('each compressed copy holds its file', wrong.length === 0, `${copies.length} copies; ${wrong.join(', ')}`);
-  const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+  let executablePath = '';
+  try {
+    executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+  } catch {
+    missing('chromium');
+  }
   const server = process.env.QUENBALO_PAGE_URL ? null : await serve(pageDir, 0);
   const url = process.env.QUENBALO_PAGE_URL || `http://127.0.0.1:${server.address().port}/`;
   // WebGL runs on the CPU where there is no GPU.
