@@ -85,7 +85,7 @@ const isLargerArt = (r) => /\/sprites\/[2-9]x\//.test(r.path);
 
 // How long a browser launched just now takes to make its first WebGL context,
 // on an empty page: its GPU side starts then, once in the browser's life.
-async function webglStartMs(executablePath, args) {
+async function webglStartMs(chromium, executablePath, args) {
   const fresh = await chromium.launch({executablePath, headless: true, args});
   try {
     const page = await (await fresh.newContext()).newPage();
@@ -559,7 +559,7 @@ async function main() {
     // it always is; and what a browser launched for the test adds to it.
     const runningFirst = [];
     for (let i = 0; i < 3; i++) runningFirst.push(await firstFrameOfFirstVisit(browser, phone, url));
-    const webglStart = await webglStartMs(executablePath, args);
+    const webglStart = await webglStartMs(chromium, executablePath, args);
 
     const all = [...errors, ...second.errors, ...bad.errors, ...last.errors, ...flatPage.errors,
                  ...slowPage.errors, ...storageErrors];
