@@ -11,6 +11,10 @@
 #include "platform/sdl/png_bands.hpp"
 #include "platform/sdl/sdl_error.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/browser_page.hpp"
+#endif
+
 namespace quenbalo::sdl {
 namespace {
 
@@ -355,9 +359,15 @@ std::optional<std::string> SheetLoading::load_drawn(SDL_Renderer* renderer,
         for (std::size_t i = 0; i < rooms_.size(); ++i)
             if (sprites_.sheets()[i].when_drawn && !wanted[i] && !also_[i]) release(i);
     }
-    for (std::size_t i = 0; i < rooms_.size(); ++i)
-        if (wanted[i] && !in(i))
-            if (auto error = load_now(renderer, i)) return error;
+    for (std::size_t i = 0; i < rooms_.size(); ++i) {
+        if (!wanted[i] || in(i)) continue;
+#ifdef __EMSCRIPTEN__
+        // A sheet the page is still fetching (the not-saving tag's, over the
+        // boot room) shows once it is in, not read before it is there.
+        if (page_file(file_of(i)) == PageFile::OnTheWay) continue;
+#endif
+        if (auto error = load_now(renderer, i)) return error;
+    }
     start_next();
     return std::nullopt;
 }
