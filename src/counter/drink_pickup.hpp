@@ -13,7 +13,9 @@ class DrinkPickup final : public GameEntity {
     void alarm(int n) override;
 };
 
-// Whether a drink is waiting: the pick-up is shown.
+// Whether a drink is waiting: the pick-up is shown. `pickup` is the world's number for it,
+// for a caller that asks every step.
+bool drink_waiting(const World& world, KindId pickup);
 bool drink_waiting(const World& world);
 
 }  // namespace quenbalo::game

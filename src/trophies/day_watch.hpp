@@ -20,6 +20,12 @@ class DayWatch {
     const DayFigures& figures() const { return today_; }
 
   private:
+    // The kinds looked at every step, numbered once a day.
+    struct Kinds {
+        std::array<KindId, kTables> notes, customers;
+        KindId faces, glass, completed, failed, shopping;
+    };
+    Kinds kinds_;
     DayFigures today_;
     std::array<bool, kTables> note_{};
     std::array<bool, kTables> taken_{};
