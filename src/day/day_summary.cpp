@@ -40,13 +40,15 @@ void DaySummary::create() {
     depth = kSummaryDepth;
     day_ = gs().nivel;
     run_before_ = gs().hscore;
+    completed_ = world().kind_id("level_completed");
+    failed_ = world().kind_id("level_failed");
 }
 
 void DaySummary::step() {
     served_ = served_today(world());
-    if (!ended_ && world().exists("level_completed")) day_completed();
-    if (!ended_ && world().exists("level_failed")) day_failed();
-    if (ended_ && world().exists("level_completed") && counted_ < kCountSteps) {
+    if (!ended_ && world().exists(completed_)) day_completed();
+    if (!ended_ && world().exists(failed_)) day_failed();
+    if (ended_ && world().exists(completed_) && counted_ < kCountSteps) {
         if (counted_ % kClinkEvery == 0 && sound_on()) world().audio().play_extra(kClink);
         ++counted_;
     }
@@ -77,7 +79,7 @@ void DaySummary::day_failed() {
 }
 
 void DaySummary::draw(Canvas& canvas) {
-    const Entity* panel = world().first("level_completed");
+    const Entity* panel = world().first(completed_);
     if (panel == nullptr || !ended_) return;
     const SpriteTable& sprites = world().sprites();
     const GameState& g = gs();

@@ -24,6 +24,7 @@ class DaySummary final : public GameEntity {
     void day_completed();
     void day_failed();
 
+    KindId completed_, failed_;
     int day_ = 0;
     int run_before_ = 0;  // the run's total when the day began
     int served_ = 0;
