@@ -132,6 +132,7 @@ std::optional<int> WindowLoop::take_loaded() {
 void WindowLoop::present() {
     canvas_.paint_window(window_.renderer(), window_.pixels_per_unit());
     SDL_RenderPresent(window_.renderer());
+    loading_.shown();
 }
 
 }  // namespace quenbalo

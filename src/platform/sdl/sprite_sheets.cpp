@@ -219,7 +219,7 @@ std::filesystem::path SheetLoading::next_file() const {
 
 void SheetLoading::start_next() {
 #ifndef __EMSCRIPTEN__
-    if (decoding_.valid()) return;
+    if (decoding_.valid() || held_) return;
     const auto next = next_sheet();
     if (!next) return;
     decoding_sheet_ = *next;
@@ -322,8 +322,14 @@ std::optional<std::string> SheetLoading::load_first(SDL_Renderer* renderer) {
     for (const std::size_t i : by_size_)
         if (needed(i, 0))
             if (auto error = load_now(renderer, i)) return error;
-    start_next();
+    held_ = true;
     return std::nullopt;
+}
+
+void SheetLoading::start_behind() {
+    if (!held_) return;
+    held_ = false;
+    start_next();
 }
 
 void SheetLoading::stepping(int room, int ahead, bool hidden) {
