@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "counter/counter.hpp"
 #include "counter/drink_machine.hpp"
 #include "counter/drink_pickup.hpp"
 

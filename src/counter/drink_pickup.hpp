@@ -1,5 +1,6 @@
 #pragma once
 
+#include "counter/counter.hpp"
 #include "shell/game_entity.hpp"
 
 namespace quenbalo::game {
@@ -12,10 +13,5 @@ class DrinkPickup final : public GameEntity {
     void tap(double x, double y) override;
     void alarm(int n) override;
 };
-
-// Whether a drink is waiting: the pick-up is shown. `pickup` is the world's number for it,
-// for a caller that asks every step.
-bool drink_waiting(const World& world, KindId pickup);
-bool drink_waiting(const World& world);
 
 }  // namespace quenbalo::game
