@@ -162,7 +162,9 @@ class SheetLoading {
     SurfacePtr kept_;
 };
 
-// A square picture holding `frame` (a rectangle of `sheet`) centred, the rest clear.
-SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& frame);
+// A square picture holding a frame of frame_w x frame_h pixels centred, the rest clear; of the
+// frame, `sheet` holds `part`, which lies at (part_x, part_y) in it.
+SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& part, int frame_w, int frame_h,
+                       int part_x, int part_y);
 
 }  // namespace quenbalo::sdl
