@@ -1,11 +1,11 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game.hpp"
 #include "app/runners.hpp"
 #include "platform/json_file.hpp"
 #include "platform/kind_registry.hpp"
 #include "platform/shown_word.hpp"
-#include "shell/game.hpp"
 
 namespace quenbalo {
 namespace {

@@ -61,13 +61,6 @@ class Session {
             std::vector<InputEvent> script);
 
     void dump_if_asked();
-    void draw_notices(Canvas& canvas) const;
-
-    // Where the notices stand, in room units: along the top edge, clear of the
-    // diner's clock and buttons and of the order bubbles below.
-    static constexpr double kNoticeX = 612;
-    static constexpr double kNoticeY = 1;
-    static constexpr double kNoticeAlpha = 0.9;
 
     Options options_;
     Backend backend_;
