@@ -13,7 +13,7 @@ std::string usage() {
            "                [--trace FILE] [--dump-at STEP[,STEP...]] [--fullscreen] [--frames K]"
            "\n                [--ads offline|demo] [--autoplay] [--autoplay-skill SKILL] "
            "[--no-extras]"
-           "\n                [--help]\n";
+           "\n                [--verbose] [--help]\n";
 }
 
 std::string help() {
@@ -41,6 +41,8 @@ std::string help() {
            "                     it taps the wrong station or customer, whether it works ahead\n"
            "  --no-extras        no hints, trophies or notices, only the rules' own game: for\n"
            "                     comparing runs\n"
+           "  --verbose          every debug log line on standard error too (the trace has them\n"
+           "                     all); without it only what is wrong is said there\n"
            "  --help             print this and exit\n"
            "  --version          print the version and exit\n";
 }
@@ -122,12 +124,14 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
             arg = arg.substr(0, eq);
         }
         if (arg == "--headless" || arg == "--fullscreen" || arg == "--autoplay" ||
-            arg == "--no-extras" || arg == "--help" || arg == "-h" || arg == "--version") {
+            arg == "--no-extras" || arg == "--verbose" || arg == "--help" || arg == "-h" ||
+            arg == "--version") {
             if (inline_value) return R::failure(std::string(arg) + " takes no value");
             if (arg == "--headless") o.headless = true;
             if (arg == "--fullscreen") o.fullscreen = true;
             if (arg == "--autoplay") o.autoplay = true;
             if (arg == "--no-extras") o.extras = false;
+            if (arg == "--verbose") o.verbose = true;
             if (arg == "--help" || arg == "-h") o.help = true;
             if (arg == "--version") o.version = true;
             continue;

@@ -34,6 +34,8 @@ struct Options {
     AutoPlayer::Knobs autoplay_knobs;  // how it plays
     // The features beyond the rules (hints, trophies, notices) are drawn and kept.
     bool extras = true;
+    // Every debug log line on standard error too, not only the notices of trouble.
+    bool verbose = false;
     bool help = false;
     bool version = false;
     // Not an option: set when dumps go to standard output without a trace.
