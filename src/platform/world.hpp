@@ -78,11 +78,17 @@ class World {
         return dynamic_cast<T*>(resolve(h));
     }
     void destroy(Handle h);
-    bool exists(std::string_view kind) const;
-    Entity* first(std::string_view kind) const;
+    // The number of a kind in this world, for the look-ups a step makes again and
+    // again; the same name always gets the same number, whether or not one exists.
+    KindId kind_id(std::string_view kind) const;
+    bool exists(KindId kind) const { return count_of(kind) > 0; }
+    Entity* first(KindId kind) const;
+    std::vector<Entity*> all(KindId kind) const;  // in creation order
+    bool exists(std::string_view kind) const { return exists(known_kind(kind)); }
+    Entity* first(std::string_view kind) const { return first(known_kind(kind)); }
     // Where a tap on the first entity of `kind` lands: the centre of its tap box.
     std::optional<Point> tap_point(std::string_view kind) const;
-    std::vector<Entity*> all(std::string_view kind) const;  // in creation order
+    std::vector<Entity*> all(std::string_view kind) const { return all(known_kind(kind)); }
     std::size_t count() const;
     // Every entity there is, in creation order (a checker's view; no changes).
     template <class F>
@@ -181,7 +187,11 @@ class World {
         pass_.assign(order_.begin(), order_.end());
         return pass_;
     }
-    const std::string* intern(std::string_view kind);
+    // The kind's number if the world has met that name, none otherwise.
+    KindId known_kind(std::string_view kind) const;
+    int count_of(KindId kind) const {
+        return kind.is_none() ? 0 : kinds_seen_[kind.index - 1].count;
+    }
     void start_room();
     void clear_room(bool everything = false);  // persistent entities stay unless everything
     void compact();
@@ -202,15 +212,15 @@ class World {
     std::vector<Handle> pass_;
     bool order_dirty_ = false;
     std::vector<std::unique_ptr<Entity>> graveyard_;
-    std::deque<std::string> kind_names_;
     struct KindCount {
+        const std::string* name = nullptr;
         int count = 0;
         // The first one in creation order when last looked up. New entities go
         // to the end of that order, so it stays the first until it goes.
         Handle first;
     };
-    // Kinds are looked up by name many times a step: a few of the name's
-    // letters and its length tell the hundred or so kinds apart well enough.
+    // Names looked up by the few callers that still go by name: a few of the
+    // name's letters and its length tell the hundred or so kinds apart well enough.
     struct KindHash {
         std::size_t operator()(std::string_view k) const noexcept {
             if (k.empty()) return 0;
@@ -220,7 +230,10 @@ class World {
                    (n > 1 ? at(n - 2) << 23 : 0) ^ (n > 3 ? at(n / 4) << 2 : 0);
         }
     };
-    mutable std::unordered_map<std::string_view, KindCount, KindHash> kind_counts_;
+    // Numbering a name is no change a step could see, so it happens on a look-up too.
+    mutable std::deque<std::string> kind_names_;
+    mutable std::vector<KindCount> kinds_seen_;  // by KindId
+    mutable std::unordered_map<std::string_view, KindId, KindHash> kind_ids_;
     std::int64_t next_id_ = 100001;
     std::int64_t next_extra_id_ = 900000001;
     Handle make(std::string_view kind, double x, double y, std::int64_t& next_id);
