@@ -3,12 +3,12 @@
 #include <cstdlib>
 
 #include "app/game.hpp"
-#include "trophies/trophies.hpp"
 #include "platform/demo_ad_service.hpp"
 #include "platform/number_text.hpp"
 #include "platform/offline_ad_service.hpp"
 #include "platform/sdl/system.hpp"
 #include "platform/shown_word.hpp"
+#include "trophies/trophies.hpp"
 
 namespace quenbalo {
 
@@ -83,6 +83,9 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });
+    // Over the room: the ad service's overlays, and the rating prompt over those.
+    world_.push_capture(*ad_service_);
+    world_.push_capture(rating_overlay_);
 }
 
 Session::~Session() {
@@ -163,13 +166,11 @@ std::optional<std::string> Session::feed_script() {
 }
 
 void Session::queue_tap(double x, double y) {
-    if (rating_overlay_.take_tap(x, y)) return;
-    if (!ad_service_->take_tap(x, y)) world_.queue_tap(x, y);
+    world_.queue_tap(x, y);
 }
 
 void Session::queue_back() {
-    if (rating_overlay_.take_back()) return;
-    if (!ad_service_->take_back()) world_.queue_back();
+    world_.queue_back();
 }
 
 void Session::step(Canvas& canvas) {

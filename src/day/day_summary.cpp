@@ -41,6 +41,7 @@ void DaySummary::create() {
     day_ = gs().nivel;
     run_before_ = gs().hscore;
     events_.start(world());
+    panel_ = world().kind_id("level_completed");
 }
 
 void DaySummary::step() {
@@ -125,7 +126,7 @@ void DaySummary::draw(Canvas& canvas) {
         draw_failed(canvas, *failed);
         return;
     }
-    const Entity* panel = world().first("level_completed");
+    const Entity* panel = world().first(panel_);
     if (panel == nullptr || !completed_) return;
     const SpriteTable& sprites = world().sprites();
     const GameState& g = gs();

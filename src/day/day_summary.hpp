@@ -34,6 +34,7 @@ class DaySummary final : public GameEntity {
     int served_wrong_ = 0;
     int walked_out_ = 0;
     EventReader events_;
+    KindId panel_;  // the day-completed panel it draws over
     bool ended_ = false;
     bool completed_ = false;
     int counted_ = 0;  // steps of the count-up so far
