@@ -8,10 +8,10 @@
 namespace quenbalo {
 namespace {
 
-// The watcher's two buttons, bottom middle over the counter's front: the
-// speed (1, 2, 4 steps a frame) and the skip to the day's end.
-constexpr double kSpeedX = 397, kSkipX = 457, kControlsY = 456;
-constexpr double kControlRadius = 22;
+// The watcher's two buttons, in the counter's front left of the day's label:
+// the speed (1, 2, 4 steps a frame) and the skip to the day's end.
+constexpr double kSpeedX = 28, kSkipX = 78, kControlsY = 448;
+constexpr double kControlRadius = 21;
 constexpr double kControlAlpha = 0.8;
 constexpr Colour kControlFill = 0x3a2a1e;
 constexpr double kSkipScale = 0.19;
@@ -68,7 +68,7 @@ void Session::draw_watch_controls(Canvas& canvas) const {
     const auto& g = watch_->world().state<game::GameState>();
     if (g.fuente2.valid()) {
         const std::string speed = std::to_string(watch_speed_);
-        g.fuente2.draw(canvas, kSpeedX - g.fuente2.width(speed) / 2, kControlsY - 16, speed, kWhite,
+        g.fuente2.draw(canvas, kSpeedX - g.fuente2.width(speed) / 2, kControlsY - 12, speed, kWhite,
                        1);
     }
     SpriteDraw skip;
