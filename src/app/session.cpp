@@ -210,11 +210,13 @@ void Session::queue_back() {
 void Session::step(Canvas& canvas) {
     if (watch_) {
         step_watch(canvas);
+        if (watch_from_menu_ && (watch_->over() || watch_left_)) end_panel_watch();
         return;
     }
     if (recorder_) recorder_->before_step(world_);
     world_.step(canvas);
     record_after_step();
+    watch_from_panel();
     draw_notices(canvas);
     ad_service_->draw(canvas);  // over everything the game drew
     rating_overlay_.draw(canvas);
@@ -250,7 +252,7 @@ std::optional<std::string> Session::take_save_warning() {
 }
 
 bool Session::finished() const {
-    if (watch_) return watch_->over() || watch_left_;
+    if (watch_ && !watch_from_menu_) return watch_->over() || watch_left_;
     return world_.ended() || (options_.steps && world_.now() >= *options_.steps);
 }
 

@@ -69,6 +69,8 @@ class Session {
     void record_after_step();
     void step_watch(Canvas& canvas);
     void watch_tap(double x, double y);
+    void watch_from_panel();
+    void end_panel_watch();
     void draw_watch_controls(Canvas& canvas) const;
 
     // Where the notices stand, in room units: along the top edge, clear of the
@@ -113,6 +115,7 @@ class Session {
     int watch_speed_ = 1;
     bool watch_skip_ = false;
     bool watch_left_ = false;
+    bool watch_from_menu_ = false;  // from the best-runs panel: the menu comes back after
     const Assets& assets_;
 };
 

@@ -3,7 +3,13 @@
 #include <string>
 
 #include "app/session.hpp"
+#include "platform/json_file.hpp"
+#include "replay/replay_shelf.hpp"
+#include "replay/replay_text.hpp"
+#include "shell/day_tunes.hpp"
 #include "shell/game_state.hpp"
+#include "trophies/record_panels.hpp"
+#include "trophies/trophies.hpp"
 
 namespace quenbalo {
 namespace {
@@ -16,14 +22,49 @@ constexpr double kControlAlpha = 0.8;
 constexpr Colour kControlFill = 0x3a2a1e;
 constexpr double kSkipScale = 0.19;
 // A ring where each tap landed, growing and fading for a while after.
-constexpr std::int64_t kRingSteps = 24;
-constexpr Colour kRingColour = 0x33ddff;
+constexpr std::int64_t kRingSteps = 30;
+constexpr Colour kRingColour = kWhite;
 
 bool on(double x, double y, double cx) {
     return std::hypot(x - cx, y - kControlsY) <= kControlRadius + 4;
 }
 
 }  // namespace
+
+void Session::watch_from_panel() {
+    auto* panel = dynamic_cast<game::BestRunsPanel*>(world_.first(game::kBestRunsPanelKind));
+    const auto day = panel != nullptr ? panel->take_watch() : std::nullopt;
+    if (!day) return;
+    const auto said = [&](const std::string& why) {
+        log_.extra_line("the best replay of day " + std::to_string(*day) +
+                        " cannot be watched: " + why);
+    };
+    const auto file = replay::ReplayShelf(save_.folder()).best_of(*day);
+    if (!file) return said("it is no longer kept");
+    auto text = read_text_file(*file);
+    auto read = text ? replay::read_replay(*text) : Result<replay::Replay>::failure(text.error());
+    if (!read) return said(read.error());
+    auto run = replay::ReplayRun::start(std::move(*read), assets_,
+                                        {&backend_.audio, nullptr, true, backend_.log_echo});
+    if (!run) return said(run.error());
+    watch_ = std::move(*run);
+    watch_from_menu_ = true;
+    watch_speed_ = 1;
+    watch_left_ = false;
+}
+
+void Session::end_panel_watch() {
+    watch_->hush();
+    watch_.reset();
+    watch_from_menu_ = false;
+    watch_left_ = false;
+    // The menu's tune, as it was before the day's sounds took over; straight to
+    // the device, since the game itself never stopped it.
+    const auto& g = world_.state<game::GameState>();
+    if (const SoundInfo* tune = assets_.sounds.find(game::kMenuTune);
+        tune != nullptr && g.musica == 1)
+        backend_.audio.play(*tune, true);
+}
 
 void Session::watch_tap(double x, double y) {
     if (on(x, y, kSpeedX)) watch_speed_ = watch_speed_ >= 4 ? 1 : watch_speed_ * 2;
@@ -58,7 +99,10 @@ void Session::draw_watch_controls(Canvas& canvas) const {
         for (; it != inputs.end() && it->room_step < now; ++it) {
             if (it->kind != replay::Input::Kind::Tap) continue;
             const double age = static_cast<double>(now - 1 - it->room_step) / kRingSteps;
-            canvas.ring(it->x, it->y, 10 + 22 * age, 4, kRingColour, 1 - age);
+            // A dark edge under the bright ring keeps it seen on any colour.
+            const double r = 10 + 22 * age, alpha = 1 - age * age;
+            canvas.ring(it->x, it->y, r, 7, kControlFill, alpha * kControlAlpha);
+            canvas.ring(it->x, it->y, r, 3.5, kRingColour, alpha);
         }
     }
     for (const double cx : {kSpeedX, kSkipX}) {

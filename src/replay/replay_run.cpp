@@ -36,7 +36,8 @@ ReplayRun::ReplayRun(Replay replay, const Assets& assets, Setup setup, ScratchFo
              Services{trace_, log_, audio_, save_, random_, ads_, rating_, device_, setup.extras},
              replay_.random.seed ^ 0x9e3779b97f4a7c15ULL),
       player_(replay_),
-      device_audio_(setup.audio != nullptr ? *setup.audio : silent_) {
+      device_audio_(setup.audio != nullptr ? *setup.audio : silent_),
+      sounds_(assets.sounds) {
     trace_.attach(setup.trace);
     if (setup.log_echo) log_.set_echo(setup.log_echo);
     ad_service_.set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
@@ -57,6 +58,11 @@ void ReplayRun::step(Canvas& canvas) {
     device_audio_.step();
     ad_service_.step();
     over_ = player_.over(world_);
+}
+
+void ReplayRun::hush() {
+    for (const auto& [name, sound] : sounds_.all())
+        device_audio_.stop(sound);
 }
 
 std::optional<Outcome> ReplayRun::outcome() const {

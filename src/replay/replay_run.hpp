@@ -41,6 +41,8 @@ class ReplayRun {
     const Replay& replay() const { return replay_; }
     // What the day came to as replayed (the features beyond the rules count it).
     std::optional<Outcome> outcome() const;
+    // Stops every sound it may have left playing on the device.
+    void hush();
 
   private:
     ReplayRun(Replay replay, const Assets& assets, Setup setup, ScratchFolder scratch);
@@ -62,6 +64,7 @@ class ReplayRun {
     World world_;
     ReplayPlayer player_;
     AudioDevice& device_audio_;
+    const SoundTable& sounds_;
     bool over_ = false;
 };
 

@@ -93,7 +93,7 @@ TEST(ReplayFileTest, TheShelfKeepsEachDaysBestAndTheLastFive) {
     shelf.keep(small_day(1, 10), lines);
     EXPECT_EQ(lines.size(), 1u);
     std::vector<std::string> names;
-    for (const auto& k : shelf.kept(lines))
+    for (const auto& k : shelf.kept())
         names.push_back(k.file.filename().string());
     const std::vector<std::string> expected{"000001-day-01.jsonl", "000004-day-02.jsonl",
                                             "000005-day-02.jsonl", "000006-day-02.jsonl",
