@@ -1,12 +1,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game.hpp"
 #include "app/runners.hpp"
 #include "platform/json_file.hpp"
 #include "platform/kind_registry.hpp"
 #include "platform/shown_word.hpp"
 #include "replay/verify.hpp"
-#include "shell/game.hpp"
 
 namespace quenbalo {
 namespace {
@@ -29,7 +29,7 @@ int run_verify(const std::filesystem::path& file, const Assets& assets, std::ost
         err << "quenbalo: " << text.error() << '\n';
         return 2;
     }
-    const replay::Verdict verdict = replay::verify_replay(*text, assets);
+    const replay::Verdict verdict = replay::verify_replay(*text, assets, game::whole_game());
     out << replay::verdict_line(verdict) << '\n';
     if (verdict.kind == replay::Verdict::Kind::Unreadable) {
         err << "quenbalo: replay " << shown_word(file.string()) << ": " << verdict.why << '\n';

@@ -1,30 +1,26 @@
 #include "app/session.hpp"
 
-#include <SDL.h>
-
 #include <cstdlib>
 
+#include "app/game.hpp"
 #include "platform/demo_ad_service.hpp"
 #include "platform/number_text.hpp"
 #include "platform/offline_ad_service.hpp"
+#include "platform/sdl/system.hpp"
 #include "platform/shown_word.hpp"
-#include "shell/game.hpp"
 #include "shell/save_keys.hpp"
 
 namespace quenbalo {
 
 std::filesystem::path default_save_dir(std::string* fallback_note) {
     // Letters, digits and spaces only, so the folder name is safe on every platform.
-    if (char* path = SDL_GetPrefPath("Quenbalo Studio", "quenbalo"); path != nullptr) {
-        std::filesystem::path dir(path);
-        SDL_free(path);
-        return dir;
-    }
+    std::string why;
+    if (auto dir = sdl::per_user_folder("Quenbalo Studio", "quenbalo", &why)) return *dir;
     std::error_code ec;
     std::filesystem::path here = std::filesystem::current_path(ec);
     if (ec) here = ".";
     if (fallback_note != nullptr)
-        *fallback_note = "no per-user data folder (" + std::string(SDL_GetError()) +
+        *fallback_note = "no per-user data folder (" + why +
                          "); the save file is kept in the current folder " + here.string();
     return here;
 }
@@ -62,7 +58,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
       random_(options.seed),
       ad_service_(make_ad_service(options.ads, assets.sprites)),
       ads_(*ad_service_, trace_),
-      rating_overlay_(assets.sprites, [](const std::string& url) { SDL_OpenURL(url.c_str()); }),
+      rating_overlay_(assets.sprites, sdl::open_url),
       overlay_rating_(options.extras && !options.headless && !options.input && !options.frames &&
                       !options.autoplay),
       rating_(overlay_rating_ ? rating_overlay_ : backend_.rating, trace_),
@@ -117,6 +113,9 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
     using R = Result<std::unique_ptr<Session>>;
     std::unique_ptr<Session> s(
         new Session(options, assets, std::move(backend), trace_out, std::move(script)));
+    if (!s->kinds_.added_twice().empty())
+        return R::failure("the kind \"" + s->kinds_.added_twice().front() +
+                          "\" is registered twice");
     for (const RoomDef& room : assets.rooms.all())
         for (const Placement& p : room.entities)
             if (!s->kinds_.contains(p.kind))
@@ -126,7 +125,7 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
         return R::failure((assets.dir / "rooms.json").string() + ": no room numbered 0");
     if (options.replay_day) {
         auto run = replay::ReplayRun::start(
-            *options.replay_day, assets,
+            *options.replay_day, assets, game::whole_game(),
             {&s->backend_.audio, trace_out, options.extras, s->backend_.log_echo});
         if (!run) return R::failure(run.error());
         s->watch_ = std::move(*run);
@@ -217,24 +216,11 @@ void Session::step(Canvas& canvas) {
     world_.step(canvas);
     record_after_step();
     watch_from_panel();
-    draw_notices(canvas);
     ad_service_->draw(canvas);  // over everything the game drew
     rating_overlay_.draw(canvas);
     audio_.step();
     backend_.audio.step();
     ad_service_->step();
-}
-
-void Session::draw_notices(Canvas& canvas) const {
-    // Beyond the rules: a quiet tag at the top while progress is not being kept.
-    if (!world_.extras() || save_.saving()) return;
-    SpriteDraw d;
-    d.sprite = world_.sprites().find("notice_not_saving");
-    if (d.sprite == kNoSprite) return;
-    d.x = kNoticeX;
-    d.y = kNoticeY;
-    d.alpha = kNoticeAlpha;
-    canvas.sprite(d);
 }
 
 void Session::dump_if_asked() {

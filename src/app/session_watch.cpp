@@ -2,13 +2,13 @@
 #include <cmath>
 #include <string>
 
+#include "app/game.hpp"
 #include "app/session.hpp"
 #include "platform/json_file.hpp"
 #include "replay/replay_shelf.hpp"
 #include "replay/replay_text.hpp"
 #include "shell/day_tunes.hpp"
 #include "shell/game_state.hpp"
-#include "trophies/record_panels.hpp"
 #include "trophies/trophies.hpp"
 
 namespace quenbalo {
@@ -32,8 +32,18 @@ bool on(double x, double y, double cx) {
 }  // namespace
 
 void Session::watch_from_panel() {
-    auto* panel = dynamic_cast<game::BestRunsPanel*>(world_.first(game::kBestRunsPanelKind));
-    const auto day = panel != nullptr ? panel->take_watch() : std::nullopt;
+    // A panel that has just come up is told which days have a replay to watch.
+    const Entity* panel = world_.first(game::kBestRunsPanelKind);
+    if (panel == nullptr) return;
+    if (panel->id() != offered_panel_) {
+        offered_panel_ = panel->id();
+        std::array<bool, game::kRecordDays> days{};
+        for (const auto& kept : replay::ReplayShelf(save_.folder()).kept())
+            if (kept.day >= 1 && kept.day <= game::kRecordDays)
+                days[static_cast<std::size_t>(kept.day - 1)] = true;
+        game::offer_watch(world_, days);
+    }
+    const auto day = game::take_watch_request(world_);
     if (!day) return;
     const auto said = [&](const std::string& why) {
         log_.extra_line("the best replay of day " + std::to_string(*day) +
@@ -44,7 +54,7 @@ void Session::watch_from_panel() {
     auto text = read_text_file(*file);
     auto read = text ? replay::read_replay(*text) : Result<replay::Replay>::failure(text.error());
     if (!read) return said(read.error());
-    auto run = replay::ReplayRun::start(std::move(*read), assets_,
+    auto run = replay::ReplayRun::start(std::move(*read), assets_, game::whole_game(),
                                         {&backend_.audio, nullptr, true, backend_.log_echo});
     if (!run) return said(run.error());
     watch_ = std::move(*run);

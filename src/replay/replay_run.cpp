@@ -4,13 +4,12 @@
 
 #include "replay/day_outcome.hpp"
 #include "replay/day_start.hpp"
-#include "shell/game.hpp"
 #include "shell/save_keys.hpp"
 
 namespace quenbalo::replay {
 
 Result<std::unique_ptr<ReplayRun>> ReplayRun::start(Replay replay, const Assets& assets,
-                                                    Setup setup) {
+                                                    const Game& game, Setup setup) {
     using R = Result<std::unique_ptr<ReplayRun>>;
     auto scratch = ScratchFolder::make();
     if (!scratch) return R::failure("no temporary folder to replay the day in");
@@ -20,10 +19,11 @@ Result<std::unique_ptr<ReplayRun>> ReplayRun::start(Replay replay, const Assets&
         if (!save.flush()) return R::failure("the temporary folder to replay the day in is full");
     }
     return std::unique_ptr<ReplayRun>(
-        new ReplayRun(std::move(replay), assets, std::move(setup), std::move(*scratch)));
+        new ReplayRun(std::move(replay), assets, game, std::move(setup), std::move(*scratch)));
 }
 
-ReplayRun::ReplayRun(Replay replay, const Assets& assets, Setup setup, ScratchFolder scratch)
+ReplayRun::ReplayRun(Replay replay, const Assets& assets, const Game& game, Setup setup,
+                     ScratchFolder scratch)
     : replay_(std::move(replay)),
       scratch_(std::move(scratch)),
       log_(trace_),
@@ -42,8 +42,8 @@ ReplayRun::ReplayRun(Replay replay, const Assets& assets, Setup setup, ScratchFo
     if (setup.log_echo) log_.set_echo(setup.log_echo);
     ad_service_.set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
     save_.claim();
-    game::register_kinds(kinds_);
-    world_.set_state(game::make_state());
+    game.register_kinds(kinds_);
+    world_.set_state(game.make_state());
 }
 
 ReplayRun::~ReplayRun() {

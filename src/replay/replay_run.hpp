@@ -29,8 +29,13 @@ class ReplayRun {
         bool extras = true;             // the features beyond the rules, which count the outcome
         std::function<void(std::string_view)> log_echo;
     };
+    // The game itself: its kinds and its state record, from whoever registers them all.
+    struct Game {
+        std::function<void(KindRegistry&)> register_kinds;
+        std::function<std::unique_ptr<StateRecord>()> make_state;
+    };
     static Result<std::unique_ptr<ReplayRun>> start(Replay replay, const Assets& assets,
-                                                    Setup setup);
+                                                    const Game& game, Setup setup);
     ~ReplayRun();
 
     // One step drawn on `canvas`, the day's inputs due in it handed in first.
@@ -45,7 +50,8 @@ class ReplayRun {
     void hush();
 
   private:
-    ReplayRun(Replay replay, const Assets& assets, Setup setup, ScratchFolder scratch);
+    ReplayRun(Replay replay, const Assets& assets, const Game& game, Setup setup,
+              ScratchFolder scratch);
 
     Replay replay_;
     ScratchFolder scratch_;

@@ -5,9 +5,9 @@
 
 #include <cmath>
 
-#include "replay/replay_shelf.hpp"
 #include "trophies/panel_layout.hpp"
 #include "trophies/record_keeper.hpp"
+#include "trophies/trophies.hpp"
 #include "trophies/trophy_list.hpp"
 
 namespace quenbalo::game {
@@ -24,11 +24,14 @@ std::pair<double, double> eye_of(int d) {
 }
 }  // namespace
 
-void BestRunsPanel::create() {
-    MenuPanel::create();
-    for (const auto& kept : replay::ReplayShelf(world().save().folder()).kept())
-        if (kept.day >= 1 && kept.day <= kRecordDays)
-            watchable_[static_cast<std::size_t>(kept.day - 1)] = true;
+void offer_watch(World& world, const std::array<bool, kRecordDays>& days) {
+    if (auto* panel = dynamic_cast<BestRunsPanel*>(world.first(kBestRunsPanelKind)))
+        panel->offer(days);
+}
+
+std::optional<int> take_watch_request(World& world) {
+    auto* panel = dynamic_cast<BestRunsPanel*>(world.first(kBestRunsPanelKind));
+    return panel != nullptr ? panel->take_watch() : std::nullopt;
 }
 
 void BestRunsPanel::tap(double px, double py) {

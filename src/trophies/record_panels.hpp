@@ -26,8 +26,8 @@ class TrophyPanel final : public MenuPanel {
 class BestRunsPanel final : public MenuPanel {
   public:
     BestRunsPanel() : MenuPanel("cartel_records") {}
-    void create() override;
     void tap(double px, double py) override;
+    void offer(const std::array<bool, kRecordDays>& days) { watchable_ = days; }
     // The day whose best was asked to be watched, once.
     std::optional<int> take_watch() { return std::exchange(watch_, std::nullopt); }
 
