@@ -14,10 +14,7 @@ constexpr const char* kOutputLost = "standard output could not be fully written"
 
 // The replay a path names, read whole; the error is the one line to say.
 Result<std::string> replay_text_of(const std::filesystem::path& file) {
-    const std::string named = shown_word(file.string());
-    auto text = read_text_file(file, named);
-    if (!text) return text;
-    return text;
+    return read_text_file(file, shown_word(file.string()));
 }
 
 // --verify: one JSON line; exit 0 equal, 1 differs, 2 unreadable (and why, on

@@ -103,6 +103,19 @@ TEST(ReplayFileTest, TheShelfKeepsEachDaysBestAndTheLastFive) {
     EXPECT_FALSE(shelf.best_of(5));
 }
 
+// A shelf that cannot be written to loses that replay, says so in one line, and
+// leaves what is in the way as it was.
+TEST(ReplayFileTest, AShelfThatCannotBeWrittenLosesOnlyThatReplay) {
+    TempDir save;
+    std::ofstream(save.path() / "replays") << "in the way\n";
+    replay::ReplayShelf shelf(save.path());
+    std::vector<std::string> lines;
+    shelf.keep(small_day(), lines);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("the replay of day 3 is not kept"), std::string::npos) << lines[0];
+    EXPECT_EQ(read_file(save.path() / "replays"), "in the way\n");
+}
+
 TEST(ReplayFileTest, VerifyingAnUnreadableFileSaysWhyAndExits2) {
     TempDir save;
     const auto file = save.path() / "bad.jsonl";
