@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/session.hpp"
 #include "replay/replay_shelf.hpp"
 #include "replay/replay_text.hpp"
 #include "support/game_run.hpp"
@@ -179,6 +180,39 @@ TEST(ReplayDayTest, TheBestRunsPanelWatchesADaysBestAndComesBack) {
     EXPECT_GT(steps, 7381) << "the whole day was played";
     EXPECT_TRUE(menu.exists("cartel_records"));
     EXPECT_EQ(menu.now(), 381) << "the menu waited";
+}
+
+// Watching: the speed button doubles the steps a frame, 1, 2, 4 and back to
+// 1; the skip button goes straight to the day's end panel.
+TEST(ReplayDayTest, TheWatchersButtonsSpeedUpAndSkipToTheEnd) {
+    TempDir save;
+    ASSERT_EQ(run_game(save.path(), {"--autoplay", "--steps", "9000"}).exit_code, 0);
+    auto read = replay::read_replay(read_file(kept(save.path()).front()));
+    ASSERT_TRUE(read) << read.error();
+    const auto assets = load_assets(default_asset_dir());
+    ASSERT_TRUE(assets) << assets.error();
+    Options options;
+    options.headless = true;
+    options.replay_day = std::make_shared<const replay::Replay>(*read);
+    HeadlessSession h(options, *assets);
+    ASSERT_TRUE(h.session) << h.session.error();
+    Session& s = **h.session;
+    NullCanvas canvas;
+    for (int i = 0; i < 100; ++i)
+        s.step(canvas);
+    for (const int speed : {2, 4, 1}) {
+        SCOPED_TRACE(speed);
+        s.queue_tap(28, 448);
+        s.step(canvas);
+        const std::int64_t before = s.world().room_step();
+        s.step(canvas);
+        EXPECT_EQ(s.world().room_step() - before, speed);
+    }
+    s.queue_tap(78, 448);
+    s.step(canvas);
+    EXPECT_GE(s.world().room_step(), read->outcome.steps);
+    EXPECT_TRUE(s.world().exists("level_completed"));
+    EXPECT_FALSE(s.finished()) << "the end panel and its tap away are still to watch";
 }
 
 }  // namespace
