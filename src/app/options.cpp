@@ -13,7 +13,7 @@ std::string usage() {
            "                [--trace FILE] [--dump-at STEP[,STEP...]] [--fullscreen] [--frames K]"
            "\n                [--ads offline|demo] [--autoplay] [--autoplay-skill SKILL] "
            "[--no-extras]"
-           "\n                [--replay FILE] [--verify FILE] [--help]\n";
+           "\n                [--replay FILE] [--verify FILE] [--verbose] [--help]\n";
 }
 
 std::string help() {
@@ -42,9 +42,11 @@ std::string help() {
            "  --no-extras        no hints, trophies or notices, only the rules' own game: for\n"
            "                     comparing runs\n"
            "  --replay FILE      watch a recorded day (a file of replays/ in the save folder); a\n"
-           "                     tap switches 1x, 2x, 4x, the right edge skips to the end\n"
+           "                     button left of the day switches 1x, 2x, 4x, the next skips on\n"
            "  --verify FILE      replay a recorded day headless and print its outcome as JSON:\n"
            "                     exit 0 when it is the file's own, 1 when not, 2 unreadable\n"
+           "  --verbose          every debug log line on standard error too (the trace has them\n"
+           "                     all); without it only what is wrong is said there\n"
            "  --help             print this and exit\n"
            "  --version          print the version and exit\n";
 }
@@ -138,12 +140,14 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
             arg = arg.substr(0, eq);
         }
         if (arg == "--headless" || arg == "--fullscreen" || arg == "--autoplay" ||
-            arg == "--no-extras" || arg == "--help" || arg == "-h" || arg == "--version") {
+            arg == "--no-extras" || arg == "--verbose" || arg == "--help" || arg == "-h" ||
+            arg == "--version") {
             if (inline_value) return R::failure(std::string(arg) + " takes no value");
             if (arg == "--headless") o.headless = true;
             if (arg == "--fullscreen") o.fullscreen = true;
             if (arg == "--autoplay") o.autoplay = true;
             if (arg == "--no-extras") o.extras = false;
+            if (arg == "--verbose") o.verbose = true;
             if (arg == "--help" || arg == "-h") o.help = true;
             if (arg == "--version") o.version = true;
             continue;

@@ -40,6 +40,8 @@ struct Options {
     // A recorded day: played again (in the window, or headless), or verified.
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> verify;
+    // Every debug log line on standard error too, not only the notices of trouble.
+    bool verbose = false;
     bool help = false;
     bool version = false;
     // Not an option: set when dumps go to standard output without a trace.

@@ -9,6 +9,7 @@
 #include "platform/sdl/system.hpp"
 #include "platform/shown_word.hpp"
 #include "shell/save_keys.hpp"
+#include "trophies/trophies.hpp"
 
 namespace quenbalo {
 
@@ -33,8 +34,8 @@ Result<std::pair<std::int64_t, int>> parse_warp(std::string_view text, const Roo
     using R = Result<std::pair<std::int64_t, int>>;
     const auto colon = text.find(':');
     const auto step = parse_number<std::int64_t>(text.substr(0, colon));
-    const auto room =
-        colon == std::string_view::npos ? std::nullopt : parse_number<int>(text.substr(colon + 1));
+    std::optional<int> room;
+    if (colon != std::string_view::npos) room = parse_number<int>(text.substr(colon + 1));
     if (!step || *step < 0 || !room || rooms.find(*room) == nullptr)
         return R::failure("QUENBALO_WARP needs STEP:ROOM with a room number from rooms.json, not " +
                           shown_word(text));
@@ -74,14 +75,17 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
                                                  : AutoPlayer(options.autoplay_knobs));
     trace_.attach(options.dumps_only ? nullptr : trace_out);
     dumps_.attach(trace_out);
-    if (backend_.log_echo) log_.set_echo(backend_.log_echo);
+    if (backend_.log_echo) log_.set_echo(backend_.log_echo, backend_.log_echo_which);
     ad_service_->set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });
     // A day watched again touches nothing of the player's save folder.
     if (options.replay_day) return;
-    if (!save_dir_note_.empty()) log_.line(save_dir_note_);
+    if (!save_dir_note_.empty()) log_.notice(save_dir_note_);
+    // The records of the features are the game's own too: a full file never drops them. The
+    // shell owns its keys at boot; those of the folders beyond it are named here.
+    game::own_record_keys(save_);
     save_.claim();  // a second copy on the folder plays on without saving, and says so
     if (options.extras) {
         recorder_.emplace(save_.folder() / game::kSaveFileName);
@@ -124,9 +128,9 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
     if (assets.rooms.find(0) == nullptr)
         return R::failure((assets.dir / "rooms.json").string() + ": no room numbered 0");
     if (options.replay_day) {
-        auto run = replay::ReplayRun::start(
-            *options.replay_day, assets, game::whole_game(),
-            {&s->backend_.audio, trace_out, options.extras, s->backend_.log_echo});
+        auto run = replay::ReplayRun::start(*options.replay_day, assets, game::whole_game(),
+                                            {&s->backend_.audio, trace_out, options.extras,
+                                             s->backend_.log_echo, s->backend_.log_echo_which});
         if (!run) return R::failure(run.error());
         s->watch_ = std::move(*run);
     }

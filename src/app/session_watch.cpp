@@ -54,8 +54,9 @@ void Session::watch_from_panel() {
     auto text = read_text_file(*file);
     auto read = text ? replay::read_replay(*text) : Result<replay::Replay>::failure(text.error());
     if (!read) return said(read.error());
-    auto run = replay::ReplayRun::start(std::move(*read), assets_, game::whole_game(),
-                                        {&backend_.audio, nullptr, true, backend_.log_echo});
+    auto run = replay::ReplayRun::start(
+        std::move(*read), assets_, game::whole_game(),
+        {&backend_.audio, nullptr, true, backend_.log_echo, backend_.log_echo_which});
     if (!run) return said(run.error());
     watch_ = std::move(*run);
     watch_from_menu_ = true;
