@@ -163,6 +163,12 @@ for _ in $(seq "$pairs"); do
         "$(first_of "$floor" --frames 2 --sprites "$d_sprites" --blended-area "$d_area")" \
         >>"$work/art_first"
 done
+# Each round on its own, for the goal of the 2x art within 1.1x of the floor in every one.
+echo "first present by round (ms): 1x art, 2x art, floor; 2x against the floor"
+awk '{ r = ($3 > 0 ? $2 / $3 : 0); if (r > worst) worst = r
+       printf "  round %d: %8.1f %8.1f %8.1f %6.2fx\n", NR, $1, $2, $3, r }
+     END { printf "  worst round, 2x art against the floor: %.2fx (goal 1.1x)\n", worst }' \
+    "$work/art_first"
 a_first[1]=$(cut -d' ' -f1 "$work/art_first" | median)
 a_first[2]=$(cut -d' ' -f2 "$work/art_first" | median)
 af_first=$(cut -d' ' -f3 "$work/art_first" | median)

@@ -11,13 +11,19 @@
 
 int main(int argc, char** argv) {
     quenbalo::launch_time();  // start-up figures count from here
+#ifdef __EMSCRIPTEN__
+    // The page's streams are its console's: always there. (Its loop outlives
+    // main's frame, so nothing of that frame may be handed to the game.)
+    std::ostream& out = std::cout;
+#else
     // Before anything is opened: no file may take a standard stream's number.
     const quenbalo::ClosedStreams closed = quenbalo::open_closed_standard_streams();
-    std::ios::sync_with_stdio(false);
     // What goes to a closed standard output is lost, and a run that writes there says so.
     quenbalo::NowhereBuffer nowhere;
     std::ostream lost(&nowhere);
     std::ostream& out = closed.out ? lost : std::cout;
+#endif
+    std::ios::sync_with_stdio(false);
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const int code = quenbalo::run_app(args, out, std::cerr);
     std::cout.flush();

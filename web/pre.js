@@ -9,28 +9,46 @@ Module['preRun'].push(function () {
   new URLSearchParams(location.search).forEach(function (value, key) {
     if (key === 'QUENBALO_WARP' || key === 'QUENBALO_ART_SCALE') ENV[key] = value;
   });
-  // The first frame's pictures start decoding while the save is read, once the
-  // data file's own step before the start (run after this one) has put them in
-  // the folder. The rest is fetched once the game starts: sooner, it would keep
-  // this thread from the save.
-  Promise.resolve().then(function () { sheetFiles().filter(exists).forEach(want); });
+  // The first frame's pictures (the page's first paint has them in the
+  // browser's cache) come while the save is read, once the data file's own step
+  // before the start (run after this one) has put the tables in the folder. The
+  // rest is fetched once the game starts: sooner, it would keep this thread
+  // from the save.
+  Promise.resolve().then(function () { sheetFiles(undefined, true).forEach(want); });
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
   // The game starts only once this tab owns the save and the stored progress is
   // back in the folder: two tabs writing one save would undo each other's days.
   addRunDependency('quenbalo-save');
-  whenSaveOwned(function () {
+  whenSaveOwned(function () { readStored(0); });
+
+  // A read that fails (the browser lost its storage's connection) is tried
+  // again. Storage that stays unreadable, or is not offered at all, is never
+  // written: a copy of the folder would replace what could not be seen with
+  // defaults. The folder is then one the game cannot write, so it plays
+  // without saving and shows its tag, as over any folder it cannot write.
+  function readStored(tries) {
     FS.syncfs(true, function (err) {
-      if (err) console.warn('quenbalo: stored progress could not be read: ' + err);
+      if (err && tries < READ_AGAIN_MS.length) {
+        setTimeout(function () { readStored(tries + 1); }, READ_AGAIN_MS[tries]);
+        return;
+      }
+      Module['game'].storedRead = !err;
+      if (err) {
+        console.warn('quenbalo: stored progress could not be read (' + (tries + 1) +
+                     ' tries): ' + err + '; this visit plays without saving');
+        FS.chmod('/save', 0o555);
+      }
       removeRunDependency('quenbalo-save');
     });
-  });
+  }
 
   // Every save is a temporary file renamed over the old one, so the rename is the
   // moment to copy the folder into the browser's storage. One copy at a time; a
   // rename during a copy asks for one more after it.
   var copying = false, again = false;
   function persist() {
+    if (!Module['game'].storedRead) return;
     if (copying) { again = true; return; }
     copying = true;
     FS.syncfs(false, function (err) {
@@ -46,6 +64,10 @@ Module['preRun'].push(function () {
     if (String(to).indexOf('/save/') === 0) persist();
   };
 });
+
+// Waits before each new try of a failed read of the stored progress: about a
+// second in all, as a browser without storage at all holds the start that long.
+var READ_AGAIN_MS = [50, 200, 800];
 
 // The audio context takes long to make, all of it on this thread. Made here,
 // while the code and the data are still on their way, it is ready when the
@@ -97,7 +119,8 @@ function whenSaveOwned(then) {
 
 // What the game tells the page after each frame it draws (see browser_page.cpp).
 Module['game'] = {room: -1, step: -1, roomStep: -1, taps: 0, frames: 0, firstFrameMs: null, ended: null,
-                  stored: 0, mainMs: null, artScale: 0, waitingForTab: false, error: null};
+                  firstPaintMs: Module['firstPaintMs'] === undefined ? null : Module['firstPaintMs'],
+                  stored: 0, storedRead: null, mainMs: null, artScale: 0, waitingForTab: false, error: null};
 Module['onRuntimeInitialized'] = function () {
   Module['game'].mainMs = performance.now();
   fetchAssets();
@@ -140,8 +163,8 @@ Module['readSaveFile'] = function () {
   }
 };
 
-// The data file holds the tables and the first frame's pictures; the rest is
-// fetched here behind the boot screen, each file into the folder the game reads,
+// The data file holds the tables; the pictures and sounds are fetched here (the
+// first frame's first), each file into the folder the game reads,
 // the pictures decoded on the browser's own threads. IMG_Load takes a decoded
 // picture from preloadedImages (its pixels are handed over once, then let go).
 // The game asks for a file through pageFileState (browser_page.cpp) and waits,
@@ -182,26 +205,28 @@ function demoAds() {
   return (i >= 0 && args[i + 1] === 'demo') || args.indexOf('--ads=demo') >= 0;
 }
 
-// Every sheet at one scale, largest first as the game loads them, on-request
-// sheets only where the demo ad service runs.
-function sheetFiles(scale) {
+// Every sheet at one scale (or only the first frame's), the first frame's
+// first, then largest first as the game loads them, on-request sheets only
+// where the demo ad service runs.
+function sheetFiles(scale, firstOnly) {
   var table = tableAt('sprites.json');
   if (!table) return [];
   var seen = new Map();
   (table.sheets || []).forEach(function (s) {
-    seen.set(s.file, {area: (s.size ? s.size[0] * s.size[1] : 0), later: !!s.on_request});
+    seen.set(s.file, {area: (s.size ? s.size[0] * s.size[1] : 0), later: !!s.on_request, first: !!s.first});
   });
   Object.keys(table.sprites || {}).forEach(function (k) {
     var sheet = table.sprites[k].sheet;
-    if (!seen.has(sheet)) seen.set(sheet, {area: 0, later: false});
+    if (!seen.has(sheet)) seen.set(sheet, {area: 0, later: false, first: false});
   });
   var scales = table.scales || [];
   if (scale === undefined) scale = scales[0];
   var list = [];
   seen.forEach(function (info, file) {
-    if (!info.later || demoAds()) list.push({file: ASSETS + atScale(file, scale, scales), area: info.area});
+    if ((!info.later || demoAds()) && (info.first || !firstOnly))
+      list.push({file: ASSETS + atScale(file, scale, scales), area: info.area, first: info.first});
   });
-  list.sort(function (a, b) { return b.area - a.area; });
+  list.sort(function (a, b) { return (b.first - a.first) || (b.area - a.area); });
   return list.map(function (x) { return x.file; });
 }
 
@@ -211,9 +236,11 @@ function soundFiles() {
   return Object.keys(table.sounds || {}).map(function (k) { return ASSETS + table.sounds[k].file; });
 }
 
-// What this build's page asks the host for; the build's name keeps two builds apart.
+// What this build's page asks the host for: the file under its content's name,
+// which no other build's file has.
 function addressOf(file) {
-  return file.slice(1) + '?v=' + (Module['build'] || 'dev');
+  var name = file.slice(1);
+  return (Module['named'] && Module['named'][name]) || name;
 }
 
 function want(file) {

@@ -1,19 +1,26 @@
 // The page's assets, made for a phone from the game's own (scripts/web runs it):
 //   node web/stage.mjs assets ASSETS_DIR PACKAGE_DIR PAGE_DIR CACHE_DIR
 //     Pictures become lossless WebP (the browser decodes them), sounds mono at
-//     22 kHz (a phone's speaker). The tables and the first frame's sheets go to
-//     PACKAGE_DIR, packed into the page's data file; every other file goes to
-//     PAGE_DIR/assets/, fetched behind the boot screen (web/pre.js).
+//     22 kHz (a phone's speaker). The tables go to PACKAGE_DIR, packed into the
+//     page's data file; every picture and sound goes to PAGE_DIR/assets/,
+//     fetched behind the boot screen (web/pre.js). The boot picture is also the
+//     page's own first paint, on screen before the game's code is in.
+//   node web/stage.mjs compress PAGE_DIR
+//     Writes beside each text and code file its gzip and Brotli copies
+//     (FILE.gz, FILE.br), for a host that sends files as they are.
 //   node web/stage.mjs seal PAGE_DIR
-//     Names the build by the game's version and its content: every address the
-//     page asks for carries it, and the service worker's cache is named after it.
+//     Names every file the page fetches by its content (web/content_name.mjs)
+//     and the build by the game's version and all of it: the service worker's
+//     cache is named after it.
 import {execFile} from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {promisify} from 'node:util';
+import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
+import {contentName, entryFile, isContentNamed} from './content_name.mjs';
 
 const run = promisify(execFile);
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -81,13 +88,12 @@ async function stageAssets(assetsDir, packageDir, pageDir, cacheDir) {
   const sprites = JSON.parse(fs.readFileSync(path.join(assetsDir, 'sprites.json'), 'utf8'));
   const scales = sprites.scales || [];
   const sheets = sheetsOf(sprites);
-  for (const [file, {first}] of sheets) {
+  for (const file of sheets.keys()) {
     for (const scale of scales.length ? scales : [null]) {
       const name = scale === null ? file : atScale(file, scale, scales);
       const source = path.join(assetsDir, name);
       if (!fs.existsSync(source)) continue;  // the game names what is missing itself
-      const inPackage = first && (scale === null || scale === scales[0]);
-      const target = path.join(inPackage ? packageDir : rest, webpName(name));
+      const target = path.join(rest, webpName(name));
       const args = /\.png$/.test(name) ? ['-lossless', '-z', '9'] : null;
       jobs.push(() => {
         if (args) return convert(cacheDir, source, target, cwebp, args);
@@ -156,23 +162,66 @@ function gameVersion() {
   return found[1];
 }
 
+// Gives every file but the entry files its content's name, and writes into the
+// page and its worker what each of the game's names is called now. The build
+// is named by the game's version and all of it, for the worker's cache.
 function seal(pageDir) {
+  const index = path.join(pageDir, 'index.html');
+  if (!fs.readFileSync(index, 'utf8').includes('@BUILD@'))
+    throw new Error(`the page in ${pageDir} is sealed already; build it again with scripts/web`);
+  // The build writes the game's own names afresh; a file named by its content
+  // is an earlier build's.
+  for (const f of listFiles(pageDir)) if (isContentNamed(f)) fs.rmSync(path.join(pageDir, f));
   const files = listFiles(pageDir).filter((f) => f !== 'sw.js');
+  const names = {};
   const hash = crypto.createHash('sha256');
   for (const f of files) {
-    if (f === 'index.html') continue;  // it gets the name written into it
-    hash.update(f).update('\0').update(fs.readFileSync(path.join(pageDir, f)));
+    if (f === 'index.html') continue;  // it gets the names written into it
+    const bytes = fs.readFileSync(path.join(pageDir, f));
+    hash.update(f).update('\0').update(bytes);
+    if (entryFile(f)) continue;
+    names[f] = contentName(f, bytes);
+    fs.renameSync(path.join(pageDir, f), path.join(pageDir, names[f]));
   }
   hash.update(fs.readFileSync(path.join(here, 'page', 'index.html')));
   hash.update(fs.readFileSync(path.join(here, 'sw.js')));
   const build = `${gameVersion()}-${hash.digest('hex').slice(0, 16)}`;
-  const index = path.join(pageDir, 'index.html');
-  fs.writeFileSync(index, fs.readFileSync(index, 'utf8').replaceAll('@BUILD@', build));
+  let page = fs.readFileSync(index, 'utf8').replaceAll('@BUILD@', build);
+  // The page's own references to its code and data, then the table for the rest.
+  for (const [file, name] of Object.entries(names)) page = page.replaceAll(`"${file}"`, `"${name}"`);
+  fs.writeFileSync(index, page.replace('{/* @NAMES@ */}', JSON.stringify(names)));
+  const asNamed = (list) => list.map((f) => names[f] || f);
   const sw = fs.readFileSync(path.join(here, 'sw.js'), 'utf8')
     .replace('@BUILD@', build)
-    .replace('[/* @FILES@ */]', JSON.stringify(neededFiles(pageDir, files), null, 1));
+    .replace('[/* @FILES@ */]', JSON.stringify(asNamed(neededFiles(pageDir, files)), null, 1))
+    .replace('[/* @ALL@ */]', JSON.stringify(asNamed(files), null, 1));
   fs.writeFileSync(path.join(pageDir, 'sw.js'), sw);
   return build;
+}
+
+// What compresses: text and code. Pictures and sounds are compressed already.
+export const compressible = new Set(['.html', '.js', '.mjs', '.wasm', '.data', '.json', '.webmanifest',
+                                     '.css', '.svg']);
+
+// The copies a host picks from by the browser's Accept-Encoding; a copy no
+// smaller than the file is left out.
+function compress(pageDir) {
+  let files = 0;
+  for (const f of listFiles(pageDir)) {
+    if (!compressible.has(path.extname(f))) continue;
+    const full = path.join(pageDir, f);
+    const bytes = fs.readFileSync(full);
+    const copies = {
+      gz: zlib.gzipSync(bytes, {level: 9}),
+      br: zlib.brotliCompressSync(bytes, {params: {
+        [zlib.constants.BROTLI_PARAM_QUALITY]: zlib.constants.BROTLI_MAX_QUALITY,
+        [zlib.constants.BROTLI_PARAM_SIZE_HINT]: bytes.length}}),
+    };
+    for (const [ext, copy] of Object.entries(copies))
+      if (copy.length < bytes.length) fs.writeFileSync(`${full}.${ext}`, copy);
+    files += 1;
+  }
+  return files;
 }
 
 if (process.argv[1] === fileURLToPath(import.meta.url)) {
@@ -180,10 +229,12 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
   try {
     if (what === 'assets' && args.length === 4) {
       await stageAssets(...args);
+    } else if (what === 'compress' && args.length === 1) {
+      console.log(`compressed ${compress(args[0])} file(s)`);
     } else if (what === 'seal' && args.length === 1) {
       console.log(`build ${seal(args[0])}`);
     } else {
-      console.error('usage: stage.mjs assets ASSETS PACKAGE PAGE CACHE | seal PAGE');
+      console.error('usage: stage.mjs assets ASSETS PACKAGE PAGE CACHE | seal PAGE | compress PAGE');
       process.exit(2);
     }
   } catch (e) {

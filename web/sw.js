@@ -1,14 +1,14 @@
 // Keeps one build of the page for play offline (web/stage.mjs writes in its
-// name and files). Every address the page asks for carries the build's name, so
-// a page only ever gets files of its own build: from this build's cache, or
-// from the host. A new build's worker takes over once no page of the old one is
-// open, and then drops the old caches.
+// name and files). Every file but the page, its manifest and icons goes out
+// under its content's name, so a page only ever gets files of its own build:
+// from this build's cache, or from the host, where a name of another build's
+// is simply not found. A new build's worker takes over once no page of the old
+// one is open, and then drops the old caches.
 'use strict';
 const BUILD = '@BUILD@';
 const CACHE = `quenbalo-${BUILD}`;
-const FILES = [/* @FILES@ */];
-const versioned = (file) => (/^(index\.html|manifest\.webmanifest|icons\/)/.test(file) ? file
-                                                                                    : `${file}?v=${BUILD}`);
+const FILES = [/* @FILES@ */];  // what a first visit needs, kept on install
+const ALL = new Set([/* @ALL@ */]);  // every file of this build, kept once fetched
 const PAGE = new URL('./', self.location).href;
 
 self.addEventListener('install', (event) => {
@@ -16,7 +16,7 @@ self.addEventListener('install', (event) => {
     const cache = await caches.open(CACHE);
     // The page has fetched most of these already: revalidated, they cost no body.
     for (const file of FILES) {
-      const url = new URL(file === 'index.html' ? './' : versioned(file), self.location).href;
+      const url = new URL(file === 'index.html' ? './' : file, self.location).href;
       if (await cache.match(url)) continue;
       const response = await fetch(url, {cache: 'no-cache'});
       if (!response.ok) throw new Error(`${url}: ${response.status}`);
@@ -46,14 +46,14 @@ self.addEventListener('fetch', (event) => {
     }));
     return;
   }
-  const build = url.searchParams.get('v');
-  if (build !== null && build !== BUILD) return;  // another build's page: the host answers
+  const file = url.href.startsWith(PAGE) ? url.href.slice(PAGE.length) : null;
+  if (!ALL.has(file)) return;  // not this build's: the host answers
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
     const kept = await cache.match(request, {ignoreVary: true});
     if (kept) return kept;
     const response = await fetch(request);
-    if (response.ok && build === BUILD) cache.put(request, response.clone()).catch(() => {});
+    if (response.ok) cache.put(request, response.clone()).catch(() => {});
     return response;
   })());
 });

@@ -6,9 +6,9 @@
 #include "day/day.hpp"
 #include "menu/menu.hpp"
 #include "notices/notices.hpp"
+#include "shell/game_state.hpp"
 #include "shell/shell.hpp"
 #include "shop/shop.hpp"
-#include "shell/game_state.hpp"
 #include "trophies/trophies.hpp"
 
 namespace quenbalo::game {

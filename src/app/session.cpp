@@ -80,6 +80,9 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });
+    // Over the room: the ad service's overlays, and the rating prompt over those.
+    world_.push_capture(*ad_service_);
+    world_.push_capture(rating_overlay_);
     // A day watched again touches nothing of the player's save folder.
     if (options.replay_day) return;
     if (!save_dir_note_.empty()) log_.notice(save_dir_note_);
@@ -197,8 +200,7 @@ void Session::queue_tap(double x, double y) {
         watch_tap(x, y);
         return;
     }
-    if (rating_overlay_.take_tap(x, y)) return;
-    if (!ad_service_->take_tap(x, y)) world_.queue_tap(x, y);
+    world_.queue_tap(x, y);
 }
 
 void Session::queue_back() {
@@ -206,8 +208,7 @@ void Session::queue_back() {
         watch_left_ = true;
         return;
     }
-    if (rating_overlay_.take_back()) return;
-    if (!ad_service_->take_back()) world_.queue_back();
+    world_.queue_back();
 }
 
 void Session::step(Canvas& canvas) {

@@ -128,6 +128,7 @@ std::optional<int> WindowLoop::take_loaded() {
 void WindowLoop::present() {
     canvas_.paint_window(window_.renderer(), window_.pixels_per_unit());
     window_.present();
+    loading_.shown();
 }
 
 }  // namespace quenbalo

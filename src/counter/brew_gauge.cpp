@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "counter/counter.hpp"
 #include "counter/drink_machine.hpp"
 #include "counter/drink_pickup.hpp"
 
@@ -25,24 +26,26 @@ int BrewGauge::level(int ticks, bool drink_waiting) {
 void BrewGauge::create() {
     depth = kGaugeDepth;
     taps_ = world().taps_dispatched();
+    pickup_ = world().kind_id("comida0");
+    machine_ = world().kind_id("maquina_bebidas");
 }
 
 void BrewGauge::step() {
     ++age_;
-    const bool waiting = drink_waiting(world());
+    const bool waiting = drink_waiting(world(), pickup_);
     ready_for_ = waiting ? ready_for_ + 1 : 0;
     if (pulse_ > 0) --pulse_;
     if (world().taps_dispatched() == taps_) return;
     taps_ = world().taps_dispatched();
-    const Entity* pickup = world().first("comida0");
+    const Entity* pickup = world().first(pickup_);
     if (pickup != nullptr && !waiting && pickup->contains(world().pointer().x, world().pointer().y))
         pulse_ = kPulseSteps;
 }
 
 void BrewGauge::draw(Canvas& canvas) {
-    const auto* machine = dynamic_cast<const DrinkMachine*>(world().first("maquina_bebidas"));
+    const auto* machine = dynamic_cast<const DrinkMachine*>(world().first(machine_));
     if (machine == nullptr || !machine->visible) return;
-    const bool waiting = drink_waiting(world());
+    const bool waiting = drink_waiting(world(), pickup_);
     SpriteDraw gauge;
     gauge.sprite = world().sprites().find("brew_gauge");
     gauge.frame = level(machine->ticks(), waiting);
@@ -55,7 +58,7 @@ void BrewGauge::draw(Canvas& canvas) {
     }
     canvas.sprite(gauge);
     if (!waiting) return;
-    const Entity* pickup = world().first("comida0");
+    const Entity* pickup = world().first(pickup_);
     if (pickup == nullptr) return;
     // Ready: a soft glow round the drink, and a pop the moment it shows.
     const double glow = 0.5 + 0.3 * std::sin(age_ * 0.15);

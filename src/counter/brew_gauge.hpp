@@ -21,6 +21,7 @@ class BrewGauge final : public GameEntity {
     static int level(int ticks, bool drink_waiting);
 
   private:
+    KindId pickup_, machine_;
     std::int64_t taps_ = 0;
     int pulse_ = 0;
     int ready_for_ = 0;  // steps the drink has been waiting

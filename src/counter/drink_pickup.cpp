@@ -12,9 +12,13 @@ constexpr double kSpotDx = 75;  // she stands right of the machine, her spot mea
 constexpr double kSpotDy = 50;
 }  // namespace
 
+bool drink_waiting(const World& world, KindId pickup) {
+    const Entity* shown = world.first(pickup);
+    return shown != nullptr && shown->visible;
+}
+
 bool drink_waiting(const World& world) {
-    const Entity* pickup = world.first("comida0");
-    return pickup != nullptr && pickup->visible;
+    return drink_waiting(world, world.kind_id("comida0"));
 }
 
 void DrinkPickup::create() {

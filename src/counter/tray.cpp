@@ -62,15 +62,18 @@ void TrayIcon::create() {
     image_speed = 0;
     depth = -1;
     visible = false;
+    her_ = world().kind_id("camarera");
+    for (int slot = 0; slot < kTraySlots; ++slot)
+        icons_[slot] = world().kind_id(icon_kind(slot));
 }
 
 void TrayIcon::step() {
     if (slot_ != 0) return;
-    const auto* her = dynamic_cast<const Camarera*>(world().first("camarera"));
+    const auto* her = dynamic_cast<const Camarera*>(world().first(her_));
     if (her == nullptr) return;
     const IconRow& row = row_for(*her);
     for (int slot = 0; slot < kTraySlots; ++slot) {
-        if (Entity* icon = world().first(icon_kind(slot))) {
+        if (Entity* icon = world().first(icons_[slot])) {
             icon->x = her->x + row.dx[slot];
             icon->y = her->y + row.dy;
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "shell/game_entity.hpp"
 
 namespace quenbalo::game {
@@ -20,6 +22,8 @@ class TrayIcon final : public GameEntity {
 
   private:
     int slot_;
+    KindId her_;
+    std::array<KindId, kTraySlots> icons_{};
 };
 
 }  // namespace quenbalo::game

@@ -203,6 +203,22 @@ void Customer::serve_wrong(const OrderLack& lack) {
     if (g.score < 0) g.score = 0;
 }
 
+namespace {
+bool shown(const Entity* e) {
+    return e != nullptr && e->visible && e->alpha > 0;
+}
+}  // namespace
+
+bool order_waiting(const World& world, int seat) {
+    const Seat& s = game::seat(seat);
+    return world.state<GameState>().pe[static_cast<std::size_t>(seat)][0] != kNoOrder &&
+           shown(world.first(s.bubble)) && !world.exists(s.note);
+}
+
+bool money_waiting(const World& world, int seat) {
+    return shown(world.first(game::seat(seat).note));
+}
+
 int patience_left(const World& world, int seat) {
     const auto* her = dynamic_cast<const Customer*>(world.first(game::seat(seat).customer));
     return her != nullptr ? her->patience_left() : -1;

@@ -15,6 +15,11 @@ void register_customer_kinds(KindRegistry& kinds);
 // What the seat's order still lacks beyond the tray as it stands (see lack_of).
 OrderLack order_lack(const GameState& gs, int seat);
 
+// The seat's customer shows an order that nobody has served yet.
+bool order_waiting(const World& world, int seat);
+// The note a served customer left lies on the seat's table, to be collected.
+bool money_waiting(const World& world, int seat);
+
 // Steps until the seat's customer gets up (-1: nobody, or her order is not up
 // yet): her patience, or the short wait after a serve.
 int patience_left(const World& world, int seat);

@@ -40,6 +40,7 @@ void DaySummary::create() {
     day_ = gs().nivel;
     run_before_ = gs().hscore;
     events_.start(world());
+    panel_ = world().kind_id("level_completed");
 }
 
 void DaySummary::step() {
@@ -85,7 +86,7 @@ void DaySummary::day_failed() {
 }
 
 void DaySummary::draw(Canvas& canvas) {
-    const Entity* panel = world().first("level_completed");
+    const Entity* panel = world().first(panel_);
     if (panel == nullptr || !completed_) return;
     const SpriteTable& sprites = world().sprites();
     const GameState& g = gs();

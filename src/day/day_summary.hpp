@@ -28,6 +28,7 @@ class DaySummary final : public GameEntity {
     int run_before_ = 0;  // the run's total when the day began
     int served_ = 0;
     EventReader events_;
+    KindId panel_;  // the day-completed panel it draws over
     bool ended_ = false;
     bool completed_ = false;
     int counted_ = 0;  // steps of the count-up so far

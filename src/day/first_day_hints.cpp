@@ -21,20 +21,11 @@ constexpr double kGaugeDx = 5, kGaugeDy = 2;     // the gauge, from the machine'
 constexpr double kWordsHalf = 120, kEdge = 4;    // the words' half width; kept off the edge
 constexpr double kBesideX = 200, kBesideY = 50;  // words beside the hand, from its tip
 
-bool shown(const World& world, const std::string& kind) {
-    const Entity* e = world.first(kind);
-    return e != nullptr && e->visible && e->alpha > 0;
-}
-
 // The seats whose orders are on show, first seat first.
-std::vector<int> waiting_seats(const World& world, const GameState& g) {
+std::vector<int> waiting_seats(const World& world) {
     std::vector<int> seats;
-    for (int s = 0; s < kTables; ++s) {
-        const auto n = static_cast<std::size_t>(s);
-        if (g.pe[n][0] != kNoOrder && shown(world, "bocadillo" + std::to_string(s)) &&
-            !world.exists("dinero" + std::to_string(s)))
-            seats.push_back(s);
-    }
+    for (int s = 0; s < kTables; ++s)
+        if (order_waiting(world, s)) seats.push_back(s);
     return seats;
 }
 
@@ -43,9 +34,8 @@ std::vector<int> waiting_seats(const World& world, const GameState& g) {
 std::optional<Hint> next_hint(const World& world, const GameState& g, bool order_read) {
     if (input_locked(world) || g.isPaused) return std::nullopt;
     for (int s = 0; s < kTables; ++s)
-        if (const std::string note = "dinero" + std::to_string(s); shown(world, note))
-            return Hint{HintWord::Collect, note};
-    const std::vector<int> seats = waiting_seats(world, g);
+        if (money_waiting(world, s)) return Hint{HintWord::Collect, "dinero" + std::to_string(s)};
+    const std::vector<int> seats = waiting_seats(world);
     if (seats.empty()) return std::nullopt;
     if (!order_read) return Hint{HintWord::Order, "bocadillo" + std::to_string(seats.front())};
 
@@ -69,7 +59,7 @@ std::optional<Hint> next_hint(const World& world, const GameState& g, bool order
             return Hint{HintWord::Restock, "telefono"};
         return Hint{HintWord::Dish, "comida" + std::to_string(item)};
     }
-    if (shown(world, "comida0")) return Hint{HintWord::Grab, "comida0"};
+    if (drink_waiting(world)) return Hint{HintWord::Grab, "comida0"};
     if (drink_brewing(world)) return Hint{HintWord::Brewing, "maquina_bebidas"};
     return Hint{HintWord::Brew, "maquina_bebidas"};
 }

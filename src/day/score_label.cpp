@@ -10,6 +10,8 @@
 namespace quenbalo::game {
 namespace {
 
+constexpr const char* kRestockPanelKind = "cartel_comprar";
+
 void draw_number(const GameState& g, Canvas& canvas, double x, double y, int value,
                  Colour colour = kWhite) {
     g.fuente2.draw(canvas, x, y, std::to_string(value), colour, 1);
@@ -18,8 +20,8 @@ void draw_number(const GameState& g, Canvas& canvas, double x, double y, int val
 // Where a number of the bottom plates lands: the open restock panel paints the DAY
 // and GOAL plates over the real ones, so while it springs open the number keeps to
 // the painted plate, scaled about the panel's point with it.
-Point on_restock_panel(const World& world, double x, double y) {
-    const Entity* panel = world.first("cartel_comprar");
+Point on_restock_panel(const World& world, KindId restock, double x, double y) {
+    const Entity* panel = world.first(restock);
     if (panel == nullptr) return {x, y};
     return {panel->x + (x - panel->x) * panel->xscale, panel->y + (y - panel->y) * panel->yscale};
 }
@@ -34,6 +36,9 @@ void enter_hidden(Entity& label, std::string_view sprite) {
 
 void ScoreLabel::create() {
     enter_hidden(*this, "label_score");
+    reached_ = world().kind_id("goal_reached");
+    failed_ = world().kind_id("level_failed");
+    restock_ = world().kind_id(kRestockPanelKind);
 }
 
 void ScoreLabel::step() {
@@ -42,9 +47,9 @@ void ScoreLabel::step() {
         g.nuevos_puntos -= kCountRate;
         g.score += kCountRate;
     }
-    if (world().exists("goal_reached")) return;
+    if (world().exists(reached_)) return;
     nivelsuperado = g.score >= g.goal_of(g.nivel);
-    if (nivelsuperado && !world().exists("level_failed")) {
+    if (nivelsuperado && !world().exists(failed_)) {
         world().create("goal_reached", 427, 240);
         announce(world(), GoalReached{g.nivel, g.score, g.goal_of(g.nivel)});
     }
@@ -52,7 +57,7 @@ void ScoreLabel::step() {
 
 void ScoreLabel::draw_end(Canvas& canvas) {
     // The open restock panel shows its own figure in place of this one.
-    if (world().exists("cartel_comprar")) return;
+    if (world().exists(restock_)) return;
     draw_number(gs(), canvas, x + 42, y - 2, gs().score, figure_colour(world(), gs().score));
 }
 
@@ -62,23 +67,26 @@ void ScoreLabel::dump_fields(nlohmann::json& out) const {
 
 void DayLabel::create() {
     enter_hidden(*this, "label_day");
+    completed_ = world().kind_id("level_completed");
+    restock_ = world().kind_id(kRestockPanelKind);
 }
 
 void DayLabel::draw_end(Canvas& canvas) {
     int day = gs().nivel;
     // The completed panel has already moved on to the next day (or back to day 1).
-    if (world().exists("level_completed")) day = day == 1 ? kDays : day - 1;
-    const Point at = on_restock_panel(world(), x + 51, y - 1);
+    if (world().exists(completed_)) day = day == 1 ? kDays : day - 1;
+    const Point at = on_restock_panel(world(), restock_, x + 51, y - 1);
     draw_number(gs(), canvas, at.x, at.y, day);
 }
 
 void GoalLabel::create() {
     enter_hidden(*this, "label_goal");
+    restock_ = world().kind_id(kRestockPanelKind);
     gs().lgoal = gs().goal_of(gs().nivel);
 }
 
 void GoalLabel::draw_end(Canvas& canvas) {
-    const Point at = on_restock_panel(world(), x + 73, y);
+    const Point at = on_restock_panel(world(), restock_, x + 73, y);
     draw_number(gs(), canvas, at.x, at.y, gs().lgoal);
 }
 

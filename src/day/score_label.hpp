@@ -16,6 +16,7 @@ class ScoreLabel final : public GameEntity {
 
   private:
     bool nivelsuperado = false;
+    KindId reached_, failed_, restock_;
 };
 
 // `label_day`: the day being played, or the one just completed while its panel is up.
@@ -23,6 +24,9 @@ class DayLabel final : public GameEntity {
   public:
     void create() override;
     void draw_end(Canvas& canvas) override;
+
+  private:
+    KindId completed_, restock_;
 };
 
 // `label_goal`: the day's goal.
@@ -30,6 +34,9 @@ class GoalLabel final : public GameEntity {
   public:
     void create() override;
     void draw_end(Canvas& canvas) override;
+
+  private:
+    KindId restock_;
 };
 
 }  // namespace quenbalo::game

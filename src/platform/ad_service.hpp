@@ -7,6 +7,7 @@
 
 #include "platform/async_event.hpp"
 #include "platform/canvas.hpp"
+#include "platform/tap_capture.hpp"
 #include "platform/trace.hpp"
 
 namespace quenbalo {
@@ -29,7 +30,7 @@ inline constexpr const char* kAppOpenDismissed = "app_open_dismissed";
 
 // The mobile ad service as the game sees it. No call answers at once: each
 // outcome comes back as an asynchronous message, posted on a later step.
-class AdService {
+class AdService : public TapCapture {
   public:
     using Post = std::function<void(AsyncEvent)>;
     virtual ~AdService() = default;
@@ -54,8 +55,8 @@ class AdService {
     // takes the taps and the Back key while it is there.
     virtual void draw(Canvas& /*canvas*/) const {}
     virtual bool covers_screen() const { return false; }  // so it takes every tap
-    virtual bool take_tap(double /*x*/, double /*y*/) { return false; }
-    virtual bool take_back() { return false; }
+    bool take_tap(double /*x*/, double /*y*/) override { return false; }
+    bool take_back() override { return false; }
     // While it shows something, the button a person taps to go on (the one
     // the self-playing player taps).
     virtual std::optional<Box> way_on() const { return std::nullopt; }

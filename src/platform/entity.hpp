@@ -11,6 +11,7 @@
 #include "platform/async_event.hpp"
 #include "platform/canvas.hpp"
 #include "platform/handle.hpp"
+#include "platform/kind_id.hpp"
 #include "platform/path.hpp"
 #include "platform/sprite_table.hpp"
 #include "platform/timeline.hpp"
@@ -88,6 +89,7 @@ class Entity {
 
     World& world() const { return *world_; }
     const std::string& kind() const { return *kind_; }
+    KindId kind_id() const { return kind_id_; }
     Handle handle() const { return handle_; }
     std::int64_t id() const { return id_; }
     bool active() const { return active_; }
@@ -104,6 +106,7 @@ class Entity {
 
     World* world_ = nullptr;  // the world that owns this entity
     const std::string* kind_ = nullptr;
+    KindId kind_id_;
     Handle handle_;
     std::int64_t id_ = 0;
     bool active_ = true;

@@ -6,6 +6,7 @@
 #include "platform/canvas.hpp"
 #include "platform/rating_prompt.hpp"
 #include "platform/sprite_table.hpp"
+#include "platform/tap_capture.hpp"
 
 namespace quenbalo {
 
@@ -13,7 +14,7 @@ namespace quenbalo {
 // demo ad overlays are: it takes every tap and the Back key while it is up; Back
 // and the decline button close it, the accept button opens the store page too.
 // The game runs on underneath.
-class RatingOverlay final : public RatingPrompt {
+class RatingOverlay final : public RatingPrompt, public TapCapture {
   public:
     using Open = std::function<void(const std::string& url)>;
     RatingOverlay(const SpriteTable& sprites, Open open);
@@ -22,8 +23,8 @@ class RatingOverlay final : public RatingPrompt {
               const std::string& url) override;
     bool up() const { return up_; }
     void draw(Canvas& canvas) const;
-    bool take_tap(double x, double y);
-    bool take_back();
+    bool take_tap(double x, double y) override;
+    bool take_back() override;
 
     // Where its buttons are, in room units (the picture's, placed at the room's middle).
     static constexpr Box kDecline{187, 290, 397, 360};

@@ -46,6 +46,22 @@ Result<SpriteInfo> parse_sprite(const std::string& name, const json& j, const st
             info.frame_sheets.push_back(f.get<std::string>());
         }
     }
+    if (j.contains("cuts")) {
+        const auto& list = j["cuts"];
+        if (!list.is_array() || list.size() != info.frames.size())
+            return fail("\"cuts\" must give one cut a frame");
+        for (const auto& c : list) {
+            if (!c.is_array() || c.size() != 4 ||
+                !std::all_of(c.begin(), c.end(), [](const json& v) { return v.is_number(); }))
+                return fail("a cut is four numbers: left, top, width, height");
+            const FrameCut cut{c[0].get<double>(), c[1].get<double>(), c[2].get<double>(),
+                               c[3].get<double>()};
+            if (cut.x < 0 || cut.y < 0 || cut.width <= 0 || cut.height <= 0 ||
+                cut.x + cut.width > info.width || cut.y + cut.height > info.height)
+                return fail("a cut must lie inside its frame");
+            info.cuts.push_back(cut);
+        }
+    }
     if (j.contains("shape") && !j["shape"].is_null()) {
         const auto& s = j["shape"];
         const std::string type = s.value("type", "none");

@@ -22,18 +22,27 @@ struct Box {
 
 enum class ShapeType { None, Rect, Ellipse };
 
+// The part of a frame its sheet holds (the rest is clear), in room units from the frame's top-left.
+struct FrameCut {
+    double x = 0, y = 0, width = 0, height = 0;
+};
+
 struct SpriteInfo {
     std::string name;
     std::string sheet;                      // path relative to the asset folder
     std::vector<std::string> frame_sheets;  // each frame's sheet, when they are not all on `sheet`
     double width = 0, height = 0;           // one frame, room units
     double origin_x = 0, origin_y = 0;
-    std::vector<std::pair<int, int>> frames;  // pixel top-left of each frame in the sheet
+    std::vector<std::pair<int, int>> frames;  // pixel top-left of each frame's cut in the sheet
+    std::vector<FrameCut> cuts;               // each frame's cut; none when frames are whole
     ShapeType shape = ShapeType::None;
     Box shape_box;                                  // relative to the frame's top-left
     std::vector<std::pair<double, double>> glyphs;  // fonts: drawn part [left, right] per frame
 
     int frame_count() const { return static_cast<int>(frames.size()); }
+    FrameCut cut_of(std::size_t frame) const {
+        return frame < cuts.size() ? cuts[frame] : FrameCut{0, 0, width, height};
+    }
     const std::string& sheet_of_frame(std::size_t frame) const {
         return frame < frame_sheets.size() ? frame_sheets[frame] : sheet;
     }

@@ -21,11 +21,18 @@ World::~World() {
     graveyard_.clear();
 }
 
-const std::string* World::intern(std::string_view kind) {
-    for (const auto& k : kind_names_)
-        if (k == kind) return &k;
-    kind_names_.emplace_back(kind);
-    return &kind_names_.back();
+KindId World::kind_id(std::string_view kind) const {
+    if (const KindId known = known_kind(kind); !known.is_none()) return known;
+    const std::string& name = kind_names_.emplace_back(kind);
+    kinds_seen_.push_back({&name, 0, {}});
+    const KindId id{static_cast<std::uint32_t>(kinds_seen_.size())};
+    kind_ids_.emplace(name, id);
+    return id;
+}
+
+KindId World::known_kind(std::string_view kind) const {
+    const auto it = kind_ids_.find(kind);
+    return it == kind_ids_.end() ? KindId{} : it->second;
 }
 
 Handle World::create(std::string_view kind, double x, double y) {
@@ -55,14 +62,15 @@ Handle World::make(std::string_view kind, double x, double y, std::int64_t& next
     ++slot.generation;
     const Handle h{index + 1, slot.generation};
     e->world_ = this;
-    e->kind_ = intern(kind);
+    e->kind_id_ = kind_id(kind);
+    e->kind_ = kinds_seen_[e->kind_id_.index - 1].name;
     e->handle_ = h;
     e->id_ = next_id++;
     e->x = x;
     e->y = y;
     slot.entity = std::move(e);
     order_.push_back(h);
-    ++kind_counts_[*slot.entity->kind_].count;
+    ++kinds_seen_[slot.entity->kind_id_.index - 1].count;
     Entity& created = *slot.entity;
     created.create();
     return h;
@@ -71,7 +79,7 @@ Handle World::make(std::string_view kind, double x, double y, std::int64_t& next
 void World::kill(Entity& e) {
     if (!e.alive_) return;
     e.alive_ = false;
-    --kind_counts_[e.kind()].count;
+    --kinds_seen_[e.kind_id_.index - 1].count;
     order_dirty_ = true;
 }
 
@@ -92,38 +100,29 @@ void World::compact() {
     });
 }
 
-bool World::exists(std::string_view kind) const {
-    const auto it = kind_counts_.find(kind);
-    return it != kind_counts_.end() && it->second.count > 0;
-}
-
-Entity* World::first(std::string_view kind) const {
-    const auto it = kind_counts_.find(kind);
-    if (it == kind_counts_.end() || it->second.count <= 0) return nullptr;
-    if (Entity* known = resolve(it->second.first)) return known;
-    // The key is the kind's one stored name, so comparing where it lives will do.
-    const char* name = it->first.data();
+Entity* World::first(KindId kind) const {
+    if (count_of(kind) <= 0) return nullptr;
+    KindCount& seen = kinds_seen_[kind.index - 1];
+    if (Entity* known = resolve(seen.first)) return known;
     for (const Handle& h : order_)
-        if (Entity* e = resolve(h); e != nullptr && e->kind_->data() == name) {
-            it->second.first = h;
+        if (Entity* e = resolve(h); e != nullptr && e->kind_id_ == kind) {
+            seen.first = h;
             return e;
         }
     return nullptr;
 }
 
-std::vector<Entity*> World::all(std::string_view kind) const {
+std::vector<Entity*> World::all(KindId kind) const {
     std::vector<Entity*> out;
-    const auto it = kind_counts_.find(kind);
-    if (it == kind_counts_.end() || it->second.count <= 0) return out;
-    const char* name = it->first.data();
+    if (count_of(kind) <= 0) return out;
     for (const Handle& h : order_)
-        if (Entity* e = resolve(h); e != nullptr && e->kind_->data() == name) out.push_back(e);
+        if (Entity* e = resolve(h); e != nullptr && e->kind_id_ == kind) out.push_back(e);
     return out;
 }
 
 std::size_t World::count() const {
     std::size_t n = 0;
-    for (const auto& [kind, c] : kind_counts_)
+    for (const KindCount& c : kinds_seen_)
         n += static_cast<std::size_t>(c.count);
     return n;
 }
@@ -185,7 +184,9 @@ void World::clear_room(bool everything) {
         if (Entity* e = resolve(h); e != nullptr && (everything || !e->persistent)) kill(*e);
     compact();
     particles_.clear();
-    std::erase_if(captures_, [&](const Capture& c) { return resolve(c.holder) == nullptr; });
+    std::erase_if(captures_, [&](const Capture& c) {
+        return c.overlay == nullptr && resolve(c.holder) == nullptr;
+    });
 }
 
 void World::start_room() {
@@ -277,13 +278,14 @@ void World::push_capture(Handle holder, bool takes_back) {
 }
 
 void World::pop_capture(Handle holder) {
-    std::erase_if(captures_, [&](const Capture& c) { return c.holder == holder; });
+    std::erase_if(captures_,
+                  [&](const Capture& c) { return c.overlay == nullptr && c.holder == holder; });
 }
 
 const World::Capture* World::top_capture() const {
     // A holder that went without popping (its room ended, say) holds nothing.
     for (auto it = captures_.rbegin(); it != captures_.rend(); ++it)
-        if (resolve(it->holder) != nullptr) return &*it;
+        if (it->overlay == nullptr && resolve(it->holder) != nullptr) return &*it;
     return nullptr;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/particles.hpp"
 #include "platform/room_table.hpp"
 #include "platform/services.hpp"
+#include "platform/tap_capture.hpp"
 
 namespace quenbalo {
 
@@ -77,11 +78,17 @@ class World {
         return dynamic_cast<T*>(resolve(h));
     }
     void destroy(Handle h);
-    bool exists(std::string_view kind) const;
-    Entity* first(std::string_view kind) const;
+    // The number of a kind in this world, for the look-ups a step makes again and
+    // again; the same name always gets the same number, whether or not one exists.
+    KindId kind_id(std::string_view kind) const;
+    bool exists(KindId kind) const { return count_of(kind) > 0; }
+    Entity* first(KindId kind) const;
+    std::vector<Entity*> all(KindId kind) const;  // in creation order
+    bool exists(std::string_view kind) const { return exists(known_kind(kind)); }
+    Entity* first(std::string_view kind) const { return first(known_kind(kind)); }
     // Where a tap on the first entity of `kind` lands: the centre of its tap box.
     std::optional<Point> tap_point(std::string_view kind) const;
-    std::vector<Entity*> all(std::string_view kind) const;  // in creation order
+    std::vector<Entity*> all(std::string_view kind) const { return all(known_kind(kind)); }
     std::size_t count() const;
     // Every entity there is, in creation order (a checker's view; no changes).
     template <class F>
@@ -119,15 +126,24 @@ class World {
     std::int64_t now() const { return now_; }
     std::int64_t room_step() const { return room_step_; }
 
-    // Input for the coming step.
-    void queue_tap(double x, double y) { taps_.push_back({{x, y}, {}, {}}); }
+    // Input for the coming step; an overlay on the capture stack that shows
+    // something takes it first (the one pushed last first).
+    void queue_tap(double x, double y) {
+        for (auto it = captures_.rbegin(); it != captures_.rend(); ++it)
+            if (it->overlay != nullptr && it->overlay->take_tap(x, y)) return;
+        taps_.push_back({{x, y}, {}, {}});
+    }
     // A tap at the centre of the first entity of `kind`, looked up when the tap
     // is dispatched (so a room starting in that step has its entities); when
     // there is none, `absent` runs instead.
     void queue_tap_on(std::string kind, std::function<void()> absent) {
         taps_.push_back({{}, std::move(kind), std::move(absent)});
     }
-    void queue_back() { back_queued_ = true; }
+    void queue_back() {
+        for (auto it = captures_.rbegin(); it != captures_.rend(); ++it)
+            if (it->overlay != nullptr && it->overlay->take_back()) return;
+        back_queued_ = true;
+    }
     void post_async(AsyncEvent event) { async_.push_back(std::move(event)); }
     bool back_pressed() const { return back_pressed_; }
     // Taps captured by something over the room (a panel, the pause screen): while
@@ -136,6 +152,12 @@ class World {
     // capture goes with its holder, or when the holder pops it.
     void push_capture(Handle holder, bool takes_back);
     void pop_capture(Handle holder);
+    // An overlay over the room (its owner outlives the world) takes input as it
+    // is given, ahead of every capture of the room's.
+    void push_capture(TapCapture& overlay) { captures_.push_back({{}, false, &overlay}); }
+    void pop_capture(const TapCapture& overlay) {
+        std::erase_if(captures_, [&](const Capture& c) { return c.overlay == &overlay; });
+    }
     bool captured() const { return capture_holder() != nullptr; }
     bool back_captured() const;
     Point pointer() const { return pointer_; }                         // where the last tap landed
@@ -179,7 +201,11 @@ class World {
         pass_.assign(order_.begin(), order_.end());
         return pass_;
     }
-    const std::string* intern(std::string_view kind);
+    // The kind's number if the world has met that name, none otherwise.
+    KindId known_kind(std::string_view kind) const;
+    int count_of(KindId kind) const {
+        return kind.is_none() ? 0 : kinds_seen_[kind.index - 1].count;
+    }
     void start_room();
     void clear_room(bool everything = false);  // persistent entities stay unless everything
     void compact();
@@ -200,15 +226,15 @@ class World {
     std::vector<Handle> pass_;
     bool order_dirty_ = false;
     std::vector<std::unique_ptr<Entity>> graveyard_;
-    std::deque<std::string> kind_names_;
     struct KindCount {
+        const std::string* name = nullptr;
         int count = 0;
         // The first one in creation order when last looked up. New entities go
         // to the end of that order, so it stays the first until it goes.
         Handle first;
     };
-    // Kinds are looked up by name many times a step: a few of the name's
-    // letters and its length tell the hundred or so kinds apart well enough.
+    // Names looked up by the few callers that still go by name: a few of the
+    // name's letters and its length tell the hundred or so kinds apart well enough.
     struct KindHash {
         std::size_t operator()(std::string_view k) const noexcept {
             if (k.empty()) return 0;
@@ -218,7 +244,10 @@ class World {
                    (n > 1 ? at(n - 2) << 23 : 0) ^ (n > 3 ? at(n / 4) << 2 : 0);
         }
     };
-    mutable std::unordered_map<std::string_view, KindCount, KindHash> kind_counts_;
+    // Numbering a name is no change a step could see, so it happens on a look-up too.
+    mutable std::deque<std::string> kind_names_;
+    mutable std::vector<KindCount> kinds_seen_;  // by KindId
+    mutable std::unordered_map<std::string_view, KindId, KindHash> kind_ids_;
     std::int64_t next_id_ = 100001;
     std::int64_t next_extra_id_ = 900000001;
     Handle make(std::string_view kind, double x, double y, std::int64_t& next_id);
@@ -239,8 +268,9 @@ class World {
     };
     void dispatch(const QueuedTap& tap);
     struct Capture {
-        Handle holder;
+        Handle holder;  // none for an overlay
         bool takes_back;
+        TapCapture* overlay = nullptr;
     };
     const Capture* top_capture() const;
     Entity* capture_holder() const;

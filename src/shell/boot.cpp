@@ -9,7 +9,6 @@
 #include "shell/sparkle_colours.hpp"
 #include "store_url.hpp"  // made by the build
 
-
 namespace quenbalo::game {
 
 void Boot::create() {

@@ -96,12 +96,24 @@ TEST_F(SpriteIndex, FramesLieInsideExistingSheetsWithSaneOriginAndShape) {
         for (const int scale : {1, 2}) {
             const auto sheet = png_size(at_scale(s.value("sheet", ""), scale));
             ASSERT_TRUE(sheet) << "sheet " << s.value("sheet", "") << " missing or not a PNG";
-            for (const auto& f : s["frames"]) {
-                const double px = f[0], py = f[1];
+            const auto& frames = s["frames"];
+            for (std::size_t i = 0; i < frames.size(); ++i) {
+                const double px = frames[i][0], py = frames[i][1];
+                // The sheet holds a frame's cut: a part of it, or the whole.
+                double cw = w, ch = h;
+                if (s.contains("cuts")) {
+                    const auto& cut = s["cuts"].at(i);
+                    const double cx = cut[0], cy = cut[1];
+                    cw = cut[2];
+                    ch = cut[3];
+                    EXPECT_TRUE(cx >= 0 && cy >= 0 && cw > 0 && ch > 0 && cx + cw <= w &&
+                                cy + ch <= h)
+                        << "cut outside frame " << i;
+                }
                 EXPECT_GE(px, 0);
                 EXPECT_GE(py, 0);
-                EXPECT_LE((px + w) * scale, sheet->first);
-                EXPECT_LE((py + h) * scale, sheet->second);
+                EXPECT_LE((px + cw) * scale, sheet->first);
+                EXPECT_LE((py + ch) * scale, sheet->second);
             }
         }
         const double ox = s["origin"][0], oy = s["origin"][1];

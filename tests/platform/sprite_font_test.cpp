@@ -74,12 +74,15 @@ TEST(SpriteFontTest, CharactersOutsideTheStripAreSkipped) {
 TEST(SpriteTableTest, ParsesSpritesAndRejectsBrokenEntriesByName) {
     const auto good = SpriteTable::parse(R"({"pixels_per_unit": 2, "sprites": {
         "btn": {"sheet": "s.png", "size": [40, 20], "origin": [20, 10], "frames": [[0,0],[80,0]],
-                "shape": {"type": "ellipse", "box": [0, 0, 40, 20]}}}})",
+                "shape": {"type": "ellipse", "box": [0, 0, 40, 20]},
+                "cuts": [[0, 0, 40, 20], [3, 4, 30, 10]]}}})",
                                          "sprites.json");
     ASSERT_TRUE(good) << good.error();
     const SpriteInfo& btn = good->at(good->find("btn"));
     EXPECT_EQ(btn.frame_count(), 2);
     EXPECT_EQ(btn.shape, ShapeType::Ellipse);
+    EXPECT_DOUBLE_EQ(btn.cut_of(1).x, 3);
+    EXPECT_DOUBLE_EQ(btn.cut_of(1).height, 10);
     EXPECT_EQ(good->find("nothing"), kNoSprite);
 
     const char* broken[] = {
@@ -88,6 +91,12 @@ TEST(SpriteTableTest, ParsesSpritesAndRejectsBrokenEntriesByName) {
         R"({"sprites": {"a": {"sheet": "s.png", "size": [1, 1], "frames": []}}})",
         R"({"sprites": {"a": {"sheet": "s.png", "size": [1, 1], "frames": [[0, 0]],
             "shape": {"type": "star", "box": [0, 0, 1, 1]}}}})",
+        R"({"sprites": {"a": {"sheet": "s.png", "size": [4, 4], "frames": [[0, 0]],
+            "cuts": [[0, 0, 4, 4], [0, 0, 4, 4]]}}})",
+        R"({"sprites": {"a": {"sheet": "s.png", "size": [4, 4], "frames": [[0, 0]],
+            "cuts": [[1, 0, 4, 4]]}}})",
+        R"({"sprites": {"a": {"sheet": "s.png", "size": [4, 4], "frames": [[0, 0]],
+            "cuts": [[0, 0, 0, 4]]}}})",
         R"({"sprites": [)",
     };
     for (const char* text : broken) {

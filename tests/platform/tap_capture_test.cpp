@@ -57,5 +57,41 @@ TEST(TapCaptureTest, ATapBesideTheHolderGoesNowhere) {
     EXPECT_EQ(holder_taps, 0);
 }
 
+// An overlay over the room takes the input as it is given, while it shows,
+// whatever the room's own captures; the one pushed last first.
+TEST(TapCaptureTest, AnOverlayTakesInputAheadOfTheRoomWhileItShows) {
+    struct Overlay final : TapCapture {
+        bool showing = false;
+        int taps = 0, backs = 0;
+        bool take_tap(double, double) override { return showing && ++taps > 0; }
+        bool take_back() override { return showing && ++backs > 0; }
+    };
+    WorldFixture f;
+    int panel_taps = 0;
+    Probe& panel = f.make(50, 50);
+    panel.on_tap = [&](Probe&, double, double) { ++panel_taps; };
+    Overlay under, over;
+    f.world->push_capture(under);
+    f.world->push_capture(over);
+    f.world->push_capture(panel.handle(), true);
+    const auto tap = [&] {
+        f.world->queue_tap(50, 50);
+        f.run();
+    };
+    tap();
+    EXPECT_EQ(panel_taps, 1) << "nothing shows: the room has it";
+    under.showing = over.showing = true;
+    tap();
+    f.world->queue_back();
+    EXPECT_EQ(over.taps, 1);
+    EXPECT_EQ(over.backs, 1);
+    EXPECT_EQ(under.taps, 0);
+    EXPECT_EQ(panel_taps, 1);
+    f.world->pop_capture(over);
+    tap();
+    EXPECT_EQ(under.taps, 1);
+    EXPECT_TRUE(f.world->captured()) << "the room's own capture stays";
+}
+
 }  // namespace
 }  // namespace quenbalo::test

@@ -32,6 +32,31 @@ TEST(WorldTest, ExistsAndFirstFollowCreationAndDestruction) {
     EXPECT_EQ(f.world->all("probe").size(), 1u);
 }
 
+TEST(WorldTest, AKindsNumberTakenBeforeAnyExistsFindsWhatTheNameFinds) {
+    WorldFixture f;
+    const KindId probe = f.world->kind_id("probe");
+    const KindId never = f.world->kind_id("never_made");
+    EXPECT_EQ(f.world->kind_id("probe"), probe);
+    EXPECT_NE(probe, never);
+    EXPECT_FALSE(f.world->exists(probe));
+    EXPECT_EQ(f.world->first(probe), nullptr);
+    f.make(9, 0, "other");
+    Probe& a = f.make(1, 0);
+    Probe& b = f.make(2, 0);
+    EXPECT_EQ(a.kind_id(), probe);
+    EXPECT_TRUE(f.world->exists(probe));
+    EXPECT_EQ(f.world->first(probe), &a);
+    EXPECT_EQ(f.world->all(probe), (std::vector<Entity*>{&a, &b}));
+    f.world->destroy(a.handle());
+    EXPECT_EQ(f.world->first(probe), &b);
+    f.world->destroy(b.handle());
+    EXPECT_FALSE(f.world->exists(probe));
+    EXPECT_EQ(f.world->first(probe), nullptr);
+    EXPECT_FALSE(f.world->exists(never));
+    EXPECT_FALSE(f.world->exists(KindId{}));
+    EXPECT_TRUE(f.world->exists("other"));
+}
+
 TEST(WorldTest, InactiveEntitiesFreezeAndResumeWhereTheyStopped) {
     WorldFixture f;
     Probe& p = f.make(0, 0);

@@ -10,7 +10,9 @@ import {execFileSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
+import {contentName, entryFile, holdsItsName, isContentNamed, plainName} from '../../web/content_name.mjs';
 import {serve} from '../../web/serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -57,6 +59,7 @@ const vcOf = (ini) => (ini && /^vc\s*=\s*(-?\d+)/m.exec(ini) ? Number(RegExp.$1)
 // a file it answers from its cache costing nothing).
 async function openPage(context) {
   const page = await context.newPage();
+  page.setDefaultNavigationTimeout(STATE_TIMEOUT_MS);  // a loaded machine loads slowly too
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => {
@@ -82,7 +85,7 @@ const isLargerArt = (r) => /\/sprites\/[2-9]x\//.test(r.path);
 
 // How long a browser launched just now takes to make its first WebGL context,
 // on an empty page: its GPU side starts then, once in the browser's life.
-async function webglStartMs(executablePath, args) {
+async function webglStartMs(chromium, executablePath, args) {
   const fresh = await chromium.launch({executablePath, headless: true, args});
   try {
     const page = await (await fresh.newContext()).newPage();
@@ -98,18 +101,186 @@ async function webglStartMs(executablePath, args) {
 }
 
 // A first visit (no cache, no storage) on the running browser, as a player's
-// browser meets the link: the time of its first drawn frame.
+// browser meets the link: the times of its first paint and first drawn frame.
 async function firstFrameOfFirstVisit(browser, phone, url) {
   const context = await browser.newContext(phone);
   try {
     const page = await context.newPage();
     await page.goto(url, {waitUntil: 'load'});
-    await untilGame(page, () => window.quenbalo.game.frames > 0);
-    return (await game(page)).firstFrameMs;
+    // The paint is told a little after it; none, when the game drew first.
+    await untilGame(page, () => window.quenbalo.game.frames > 10);
+    const g = await game(page);
+    return {paint: g.firstPaintMs, frame: g.firstFrameMs};
   } finally {
     await context.close();
   }
 }
+// Into the menu, and on until its opening tweens have settled.
+async function menuAfter90(page) {
+  await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
+  const atMenu = (await game(page)).step;
+  await untilGame(page, (s) => window.quenbalo.game.step >= s, atMenu + 90);
+}
+
+// The save file as the browser's storage holds it (the page keeps the save
+// folder there, one entry a file), read, or replaced by `text`. Done from a
+// tab of the page's origin that runs no game.
+async function storedSave(context, url, text = null) {
+  const tab = await context.newPage();
+  try {
+    await tab.goto(`${url}manifest.webmanifest`);
+    return await tab.evaluate((text) => new Promise((resolve, reject) => {
+      const open = indexedDB.open('/save');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const store = open.result.transaction('FILE_DATA', text === null ? 'readonly' : 'readwrite')
+          .objectStore('FILE_DATA');
+        const key = '/save/quenbalo.ini';
+        const got = store.get(key);
+        got.onerror = () => reject(got.error);
+        got.onsuccess = () => {
+          const entry = got.result;
+          if (text === null) {
+            resolve(entry ? new TextDecoder().decode(entry.contents) : null);
+            return;
+          }
+          entry.contents = new TextEncoder().encode(text);
+          entry.timestamp = new Date();
+          store.put(entry, key).onsuccess = () => resolve(text);
+        };
+      };
+    }), text);
+  } finally {
+    await tab.close();
+  }
+}
+
+// A room rectangle of the canvas as the screen shows it.
+async function shotOf(page, rect) {
+  const box = await page.locator('#canvas').boundingBox();
+  const sx = box.width / 854, sy = box.height / 480;
+  return page.screenshot({clip: {x: box.x + rect.x * sx, y: box.y + rect.y * sy,
+                                 width: rect.w * sx, height: rect.h * sy}});
+}
+
+// The share of pixels that two shots of one size show differently.
+function differingShare(page, one, other) {
+  return page.evaluate(async ([a, b]) => {
+    const pixels = async (data) => {
+      const picture = new Image();
+      picture.src = `data:image/png;base64,${data}`;
+      await picture.decode();
+      const ctx = new OffscreenCanvas(picture.width, picture.height).getContext('2d');
+      ctx.drawImage(picture, 0, 0);
+      return ctx.getImageData(0, 0, picture.width, picture.height).data;
+    };
+    const [p, q] = [await pixels(a), await pixels(b)];
+    if (p.length !== q.length) return 1;
+    let differ = 0;
+    for (let i = 0; i < p.length; i += 4)
+      if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 60) differ += 1;
+    return differ / (p.length / 4);
+  }, [one.toString('base64'), other.toString('base64')]);
+}
+
+// A read of the stored progress that fails (a lost connection, or no storage at
+// all) is tried again; storage that stays unreadable is never written, and the
+// game says it is not saving. The page's ?idb-fails=N makes the first N opens
+// of the storage throw, as the browser does then.
+async function storageThatFails(browser, url, shotDir) {
+  const context = await browser.newContext({viewport: {width: 854, height: 480}, deviceScaleFactor: 1});
+  await context.addInitScript(() => {
+    const fails = new URLSearchParams(location.search).get('idb-fails');
+    if (!fails) return;
+    let left = fails === 'always' ? Infinity : Number(fails);
+    const open = IDBFactory.prototype.open;
+    IDBFactory.prototype.open = function (...args) {
+      if (left-- > 0) throw new DOMException('Connection to Indexed Database server lost', 'UnknownError');
+      return open.apply(this, args);
+    };
+  });
+  const errors = [];
+  const tag = {x: 513, y: 1, w: 198, h: 22};  // where the game draws the not-saving tag
+  try {
+    // The menu as it shows while saving, for what the tag changes.
+    const first = await openPage(context);
+    await first.page.goto(url, {waitUntil: 'load'});
+    await untilGame(first.page, () => window.quenbalo.game.stored > 0);
+    await menuAfter90(first.page);
+    const saving = await shotOf(first.page, tag);
+    await first.page.close();
+    const progress = '[data]\nvc=1\nnivel=7\nhscore=9999\n';
+    await storedSave(context, url, progress);
+    const played = [];
+    let before = progress;
+    for (const [fails, read] of [['1', true], ['always', false]]) {
+      const {page, errors: seen} = await openPage(context);
+      played.push(seen);
+      await page.goto(`${url}?idb-fails=${fails}`, {waitUntil: 'load'});
+      await menuAfter90(page);
+      const g = await game(page);
+      const tagShown = await differingShare(page, saving, await shotOf(page, tag));
+      await page.screenshot({path: path.join(shotDir, `storage-fails-${fails}.png`)});
+      await page.close();
+      const after = await storedSave(context, url);
+      const kept = /nivel=7/.test(after) && /hscore=9999/.test(after);
+      if (read) {
+        check('a failed read of the stored progress is tried again and the game plays on it',
+              g.storedRead === true && g.stored > 0 && kept && vcOf(after) === 2 && tagShown < 0.05,
+              `read ${g.storedRead}, vc ${vcOf(after)}, nivel=7 ${kept}, tag ${(tagShown * 100).toFixed(0)}% changed`);
+      } else {
+        check('storage that stays unreadable is never written and the game shows it is not saving',
+              g.storedRead === false && g.stored === 0 && after === before &&
+              tagShown > 0.2, `read ${g.storedRead}, stored ${g.stored}, tag ${(tagShown * 100).toFixed(0)}% changed`);
+      }
+      before = after;
+    }
+    errors.push(...played.flat());
+  } finally {
+    await context.close();
+  }
+  return errors;
+}
+
+// A page left open while its host takes a new build: every file of the new
+// build has a name of its own, so the open page finds none of them under its
+// own names and keeps to what it has (here the 1x art, once the window grows
+// to want the 2x), never drawing another build's pictures as its own.
+async function hostUpdatedUnderAnOpenPage(browser) {
+  const host = fs.mkdtempSync(path.join(os.tmpdir(), 'quenbalo-host-'));
+  fs.cpSync(pageDir, host, {recursive: true});
+  const server = await serve(host, 0);
+  const context = await browser.newContext({viewport: {width: 854, height: 480}, deviceScaleFactor: 1});
+  try {
+    const {page} = await openPage(context);
+    await page.goto(`http://127.0.0.1:${server.address().port}/`, {waitUntil: 'load'});
+    await menuAfter90(page);
+    // The new build's larger art: each picture changed (here it takes another's
+    // bytes), under the name the build gives it.
+    const larger = fs.readdirSync(host, {recursive: true}).filter((f) => /^assets\/sprites\/2x\/./.test(f));
+    const bytes = larger.map((f) => fs.readFileSync(path.join(host, f)));
+    larger.forEach((f, i) => {
+      const next = bytes[(i + 1) % bytes.length];
+      fs.rmSync(path.join(host, f));
+      fs.writeFileSync(path.join(host, isContentNamed(f) ? contentName(plainName(f), next) : f), next);
+    });
+    const answered = page.waitForResponse((r) => /\/sprites\/2x\//.test(r.url()), {timeout: STATE_TIMEOUT_MS});
+    await page.setViewportSize({width: 1708, height: 960});
+    const status = (await answered).status();
+    const grown = (await game(page)).step;
+    await untilGame(page, (s) => window.quenbalo.game.step >= s || window.quenbalo.game.ended !== null,
+                    grown + 120);
+    const g = await game(page);
+    check('a page left open while the host takes a new build keeps to its own files',
+          status === 404 && g.artScale === 1 && g.ended === null,
+          `the larger art ${status}, art ${g.artScale}x, ended ${g.ended}`);
+  } finally {
+    await context.close();
+    server.close();
+    fs.rmSync(host, {recursive: true, force: true});
+  }
+}
+
 const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
 
 // What scripts/deps --browser brings: without it, one line says so.
@@ -125,6 +296,19 @@ async function main() {
     process.exit(2);
   }
   fs.mkdirSync(shotDir, {recursive: true});
+  // What a page asks for by a name of its build's: the file's content's hash;
+  // a bundle's gzip and Brotli copies hold what their file holds.
+  const held = fs.readdirSync(pageDir, {recursive: true})
+    .filter((f) => f !== 'HOSTING.md' && fs.statSync(path.join(pageDir, f)).isFile());
+  const bytesAt = (f) => fs.readFileSync(path.join(pageDir, f));
+  const copies = held.filter((f) => /\.(gz|br)$/.test(f));
+  const misnamed = held.filter((f) => !copies.includes(f) && !entryFile(f) && !holdsItsName(f, bytesAt(f)));
+  check('every file but the page, its worker, manifest and icons is named by its content',
+        misnamed.length === 0, misnamed.slice(0, 3).join(', '));
+  const unpack = (f) => (f.endsWith('.gz') ? zlib.gunzipSync : zlib.brotliDecompressSync)(bytesAt(f));
+  const wrong = copies.filter((f) => !held.includes(f.slice(0, -3)) || !unpack(f).equals(bytesAt(f.slice(0, -3))));
+  if (copies.length)
+    check('each compressed copy holds its file', wrong.length === 0, `${copies.length} copies; ${wrong.join(', ')}`);
   let executablePath = '';
   try {
     executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
@@ -156,6 +340,9 @@ async function main() {
     await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
     const load = await page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventStart);
     const menuBytes = bytesOf(traffic.filter((r) => !isLargerArt(r)));
+    // A host's byte budget (the bundle test's): the figure is a count, steady on any machine.
+    const budget = Number(process.env.QUENBALO_MENU_BYTES || 0);
+    if (budget) check(`the menu is playable within ${budget} bytes`, menuBytes <= budget, `${menuBytes} bytes`);
     // Let the menu settle (its opening tweens) for a steady picture, counted in steps.
     const atMenu = (await game(page)).step;
     await untilGame(page, (s) => window.quenbalo.game.step >= s, atMenu + 90);
@@ -333,6 +520,9 @@ async function main() {
           `art ${flatScale}x, ${flatLarger} file(s) of larger art`);
     await flat.close();
 
+    const storageErrors = await storageThatFails(browser, url, shotDir);
+    await hostUpdatedUnderAnOpenPage(browser);
+
     // The first frame over a phone's link: 10 Mbit/s, 70 ms each way.
     const slow = await browser.newContext(phone);
     const slowPage = await openPage(slow);
@@ -340,9 +530,27 @@ async function main() {
     await net.send('Network.enable');
     await net.send('Network.emulateNetworkConditions', {offline: false, latency: 70,
       downloadThroughput: 10e6 / 8, uploadThroughput: 10e6 / 8});
-    await slowPage.page.goto(url, {waitUntil: 'load'});
+    // On it, the boot picture shows before the game's code is in, and the
+    // game's first frame, the same picture, changes nothing on screen.
+    await slowPage.page.goto(url, {waitUntil: 'commit'});
+    const canvasBox = {x: 0, y: 0, w: 854, h: 480};
+    await untilGame(slowPage.page, () => window.quenbalo?.firstPaintMs != null);
+    const pagePaint = await shotOf(slowPage.page, canvasBox);
+    fs.writeFileSync(path.join(shotDir, 'first-paint.png'), pagePaint);
+    const early = await slowPage.page.evaluate(() => ({
+      paint: window.quenbalo.firstPaintMs, frames: window.quenbalo.game?.frames ?? 0,
+      code: performance.getEntriesByType('resource').find((e) => /\.wasm$/.test(e.name))?.responseEnd ?? null}));
     await untilGame(slowPage.page, () => window.quenbalo.game.frames > 0);
     const slowFirst = (await game(slowPage.page)).firstFrameMs;
+    const gameFirst = await shotOf(slowPage.page, canvasBox);
+    const roomThen = (await game(slowPage.page)).room;
+    const changed = await differingShare(slowPage.page, pagePaint, gameFirst);
+    check('on a slow link the boot picture shows before the code is in',
+          early.frames === 0 && (early.code === null || early.paint < early.code),
+          `first paint ${early.paint.toFixed(0)} ms, the code in at ${early.code?.toFixed(0) ?? 'not yet'}`);
+    check('the game\'s first frame takes over the first paint with no visible change',
+          roomThen === 0 && changed < 0.02, `${(changed * 100).toFixed(1)}% of the pixels changed`);
+
     await untilGame(slowPage.page, (n) => window.quenbalo.game.room === n, ROOM_MENU);
     const slowMenu = await slowPage.page.evaluate(() => performance.now());
     await slow.close();
@@ -351,21 +559,25 @@ async function main() {
     // it always is; and what a browser launched for the test adds to it.
     const runningFirst = [];
     for (let i = 0; i < 3; i++) runningFirst.push(await firstFrameOfFirstVisit(browser, phone, url));
-    const webglStart = await webglStartMs(executablePath, args);
+    const webglStart = await webglStartMs(chromium, executablePath, args);
 
     const all = [...errors, ...second.errors, ...bad.errors, ...last.errors, ...flatPage.errors,
-                 ...slowPage.errors];
+                 ...slowPage.errors, ...storageErrors];
     check('no errors on the page', all.length === 0, all.slice(0, 3).join(' | '));
 
     figures.push(`download: ${menuBytes} bytes until the menu is playable (goal 2500000), ` +
                  `${allBytes} with the 2x art (goal 5000000)`);
     for (const f of firstVisit) console.log(`  ${f.path} ${f.bytes}${f.worker ? ' (service worker)' : ''}`);
-    figures.push(`first drawn frame: ${median(runningFirst).toFixed(0)} ms after navigation (goal 600 ms), ` +
-                 `median of ${runningFirst.length} first visits on a running browser ` +
-                 `(${runningFirst.map((t) => t.toFixed(0)).join(', ')} ms)`);
+    const paints = runningFirst.map((t) => t.paint ?? t.frame), frames = runningFirst.map((t) => t.frame);
+    figures.push(`first paint: ${median(paints).toFixed(0)} ms after navigation, first drawn frame: ` +
+                 `${median(frames).toFixed(0)} ms (goal 600 ms), medians of ${runningFirst.length} first visits ` +
+                 `on a running browser (${runningFirst.map((t) => t.paint?.toFixed(0) ?? 'the game\'s').join(', ')}; ` +
+                 `${frames.map((t) => t.toFixed(0)).join(', ')} ms)`);
     figures.push(`first drawn frame on a browser launched for it: ${first.firstFrameMs.toFixed(0)} ms, ` +
                  `load event at ${load.toFixed(0)} ms; such a browser's first WebGL context alone takes ` +
                  `${webglStart.toFixed(0)} ms on an empty page`);
+    figures.push(`first paint on a 10 Mbit/s, 70 ms link: ${early.paint.toFixed(0)} ms, ` +
+                 (early.code === null ? 'the code not in yet then' : `the code in at ${early.code.toFixed(0)} ms`));
     figures.push(`first drawn frame on a 10 Mbit/s, 70 ms link: ${slowFirst.toFixed(0)} ms (goal 1500 ms), ` +
                  `the menu at ${slowMenu.toFixed(0)} ms`);
     figures.push(`frame rate in the menu: ${rate.fps.toFixed(1)} frames/s drawn, ${rate.raf.toFixed(1)} ` +

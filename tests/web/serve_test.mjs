@@ -6,13 +6,19 @@ import http from 'node:http';
 import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
-import {test} from 'node:test';
+import {after, test} from 'node:test';
 import {serve} from '../../web/serve.mjs';
 
 const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'quenbalo-serve-'));
 fs.writeFileSync(path.join(dir, 'index.html'), '<!doctype html><title>page</title>\n');
 fs.mkdirSync(path.join(dir, 'sub'));
-fs.writeFileSync(path.join(os.tmpdir(), 'quenbalo-serve-outside.txt'), 'not served\n');
+const outside = path.join(os.tmpdir(), 'quenbalo-serve-outside.txt');
+fs.writeFileSync(outside, 'not served\n');
+// Links out of the folder, to a file and to a folder; and one that stays inside.
+fs.symlinkSync(outside, path.join(dir, 'out.txt'));
+fs.symlinkSync(os.tmpdir(), path.join(dir, 'tmp'));
+fs.symlinkSync('index.html', path.join(dir, 'home.html'));
+after(() => fs.rmSync(dir, {recursive: true, force: true}));
 
 function request(port, method, target, headers = {}) {
   return new Promise((resolve, reject) => {
@@ -49,6 +55,10 @@ test('bad requests get an error status and the server goes on', async () => {
       ['GET', '/..%2fquenbalo-serve-outside.txt', 404],
       ['GET', '/%2e%2e%5c..%5cquenbalo-serve-outside.txt', 404],
       ['GET', '/sub', 404],
+      ['GET', '/out.txt', 404],
+      ['HEAD', '/out.txt', 404],
+      ['GET', '/tmp/quenbalo-serve-outside.txt', 404],
+      ['GET', '/home.html', 200],
       ['GET', '/missing.js', 404],
       ['POST', '/index.html', 405],
       ['PUT', '/index.html', 405],
@@ -66,6 +76,22 @@ test('bad requests get an error status and the server goes on', async () => {
     assert.match(await raw(port, '\0\0\0\r\n\r\n'), /^HTTP\/1\.1 400/);
     const page = await request(port, 'GET', '/', {'accept-encoding': 'gzip'});
     assert.equal(page.status, 200, 'still serving after all of that');
+  } finally {
+    server.close();
+  }
+});
+
+test('only files named by their content are kept for good', async () => {
+  fs.writeFileSync(path.join(dir, 'code.0123456789ab.js'), 'one build\n');
+  const server = await serve(dir, 0);
+  const port = server.address().port;
+  try {
+    for (const [target, caching] of [['/code.0123456789ab.js', /immutable/],
+                                     ['/index.html', /^no-cache$/], ['/', /^no-cache$/]]) {
+      const got = await request(port, 'GET', target);
+      assert.equal(got.status, 200, target);
+      assert.match(got.headers['cache-control'], caching, target);
+    }
   } finally {
     server.close();
   }

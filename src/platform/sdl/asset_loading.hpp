@@ -24,6 +24,13 @@ class AssetLoading {
     // whether the pictures changed (a sheet in or let go: what is on screen may
     // look different then).
     std::optional<std::string> poll(SDL_Renderer* renderer, bool& pictures_arrived);
+    // A frame is on screen: from the first, the rest loads behind the game.
+    void shown() {
+        if (behind_) return;
+        behind_ = true;
+        pictures_.start_behind();
+        sounds_.start();
+    }
     // Whether a room can take its step without waiting.
     bool ready_for(int room) const {
         return pictures_.ready_for(room) && (room == 0 || sounds_.done());
@@ -53,6 +60,7 @@ class AssetLoading {
     SoundLoading& sounds_;
     std::size_t seen_arrivals_ = 0;
     bool busy_ = true;  // loading since the memory was last given back
+    bool behind_ = false;
 };
 
 }  // namespace quenbalo::sdl

@@ -6,14 +6,18 @@ namespace quenbalo::sdl {
 
 SoundLoading::SoundLoading(SdlAudio* mixer, const SoundTable& sounds,
                            const std::filesystem::path& dir)
-    : mixer_(mixer) {
+    : mixer_(mixer), dir_(dir) {
     // Copies, so the thread depends on nothing the caller holds.
-    std::vector<SoundInfo> list;
     for (const auto& [name, sound] : sounds.all())
-        list.push_back(sound);
-    if (list.empty()) return;  // nothing to wait for (the browser build loads its own)
-    const bool decode = mixer != nullptr;
-    batch_ = std::async(std::launch::async, [list = std::move(list), dir, decode] {
+        waiting_.push_back(sound);
+}
+
+void SoundLoading::start() {
+    if (waiting_.empty()) return;  // nothing to wait for (the browser build loads its own)
+    std::vector<SoundInfo> list = std::move(waiting_);
+    waiting_.clear();
+    const bool decode = mixer_ != nullptr;
+    batch_ = std::async(std::launch::async, [list = std::move(list), dir = dir_, decode] {
         Batch batch;
         for (const SoundInfo& sound : list) {
             if (!decode) {
@@ -40,10 +44,12 @@ SoundLoading::~SoundLoading() {
 }
 
 bool SoundLoading::ready() const {
+    if (!waiting_.empty()) return false;
     return !batch_.valid() || batch_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 std::optional<std::string> SoundLoading::finish() {
+    start();
     if (!batch_.valid()) return std::nullopt;
     Batch batch = batch_.get();
     if (!batch.error.empty()) return batch.error;

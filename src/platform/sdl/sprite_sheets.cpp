@@ -11,6 +11,10 @@
 #include "platform/sdl/png_bands.hpp"
 #include "platform/sdl/sdl_error.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/browser_page.hpp"
+#endif
+
 namespace quenbalo::sdl {
 namespace {
 
@@ -19,10 +23,11 @@ std::optional<std::string> check_frames(SpriteId id, const SpriteInfo& info,
                                         const SpriteSheets& sheets, std::size_t sheet, int w, int h,
                                         const std::filesystem::path& file) {
     const double ppu = sheets.pixels_per_unit();
-    const int fw = static_cast<int>(std::lround(info.width * ppu));
-    const int fh = static_cast<int>(std::lround(info.height * ppu));
     for (std::size_t f = 0; f < info.frames.size(); ++f) {
         if (sheets.sheet_of(id, static_cast<int>(f)) != static_cast<int>(sheet)) continue;
+        const FrameCut cut = info.cut_of(f);
+        const int fw = static_cast<int>(std::lround(cut.width * ppu));
+        const int fh = static_cast<int>(std::lround(cut.height * ppu));
         const auto x = std::lround(info.frames[f].first * sheets.frame_factor());
         const auto y = std::lround(info.frames[f].second * sheets.frame_factor());
         if (x < 0 || y < 0 || x + fw > w || y + fh > h)
@@ -55,14 +60,15 @@ TexturePtr texture_of(SDL_Renderer* renderer, SDL_Surface* picture) {
 
 }  // namespace
 
-SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& frame) {
-    const int side = std::max(frame.w, frame.h);
+SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& part, int frame_w, int frame_h,
+                       int part_x, int part_y) {
+    const int side = std::max(frame_w, frame_h);
     if (sheet == nullptr || side <= 0) return nullptr;
     SurfacePtr square(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
     if (!square) return nullptr;
     SDL_FillRect(square.get(), nullptr, SDL_MapRGBA(square->format, 0, 0, 0, 0));
-    SDL_Rect source = frame;
-    SDL_Rect target{(side - frame.w) / 2, (side - frame.h) / 2, frame.w, frame.h};
+    SDL_Rect source = part;
+    SDL_Rect target{(side - frame_w) / 2 + part_x, (side - frame_h) / 2 + part_y, part.w, part.h};
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetSurfaceBlendMode(sheet, &mode);
     SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);  // copy alpha as it is
@@ -219,7 +225,7 @@ std::filesystem::path SheetLoading::next_file() const {
 
 void SheetLoading::start_next() {
 #ifndef __EMSCRIPTEN__
-    if (decoding_.valid()) return;
+    if (decoding_.valid() || held_) return;
     const auto next = next_sheet();
     if (!next) return;
     decoding_sheet_ = *next;
@@ -233,13 +239,15 @@ void SheetLoading::keep_picture(std::size_t sheet, SDL_Surface* picture) {
     if (static_cast<std::size_t>(sheets_.sheet_of(kept_id_)) != sheet || info.frames.empty())
         return;
     const double ppu = sheets_.pixels_per_unit();
-    const SDL_Rect frame{
+    const auto pixels = [ppu](double units) { return static_cast<int>(std::lround(units * ppu)); };
+    const FrameCut cut = info.cut_of(0);
+    const SDL_Rect part{
         static_cast<int>(std::lround(info.frames[0].first * sheets_.frame_factor())),
         static_cast<int>(std::lround(info.frames[0].second * sheets_.frame_factor())),
-        static_cast<int>(std::lround(info.width * ppu)),
-        static_cast<int>(std::lround(info.height * ppu))};
-    if (frame.x + frame.w <= picture->w && frame.y + frame.h <= picture->h)
-        kept_ = square_copy(picture, frame);
+        pixels(cut.width), pixels(cut.height)};
+    if (part.x + part.w <= picture->w && part.y + part.h <= picture->h)
+        kept_ = square_copy(picture, part, pixels(info.width), pixels(info.height), pixels(cut.x),
+                            pixels(cut.y));
 }
 
 std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::size_t sheet,
@@ -322,8 +330,14 @@ std::optional<std::string> SheetLoading::load_first(SDL_Renderer* renderer) {
     for (const std::size_t i : by_size_)
         if (needed(i, 0))
             if (auto error = load_now(renderer, i)) return error;
-    start_next();
+    held_ = true;
     return std::nullopt;
+}
+
+void SheetLoading::start_behind() {
+    if (!held_) return;
+    held_ = false;
+    start_next();
 }
 
 void SheetLoading::stepping(int room, int ahead, bool hidden) {
@@ -355,9 +369,15 @@ std::optional<std::string> SheetLoading::load_drawn(SDL_Renderer* renderer,
         for (std::size_t i = 0; i < rooms_.size(); ++i)
             if (sprites_.sheets()[i].when_drawn && !wanted[i] && !also_[i]) release(i);
     }
-    for (std::size_t i = 0; i < rooms_.size(); ++i)
-        if (wanted[i] && !in(i))
-            if (auto error = load_now(renderer, i)) return error;
+    for (std::size_t i = 0; i < rooms_.size(); ++i) {
+        if (!wanted[i] || in(i)) continue;
+#ifdef __EMSCRIPTEN__
+        // A sheet the page is still fetching (the not-saving tag's, over the
+        // boot room) shows once it is in, not read before it is there.
+        if (page_file(file_of(i)) == PageFile::OnTheWay) continue;
+#endif
+        if (auto error = load_now(renderer, i)) return error;
+    }
     start_next();
     return std::nullopt;
 }

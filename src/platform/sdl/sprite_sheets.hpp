@@ -73,9 +73,12 @@ class SheetLoading {
 
     // Starts decoding the first frame's sheet before there is a renderer.
     void start_first();
-    // Loads the sheets the first frame needs, here and now, and starts the rest.
-    // Errors are one line naming the file.
+    // Loads the sheets the first frame needs, here and now; the rest wait for
+    // start_behind(). Errors are one line naming the file.
     std::optional<std::string> load_first(SDL_Renderer* renderer);
+    // Starts decoding the rest behind the game (once the first frame is on screen:
+    // before it, a decoding thread only takes the processor from the way there).
+    void start_behind();
     // The room about to step, the room announced next (-1 for none) and
     // whether the current room is out of sight: lets go of what none of them
     // shows and starts what they need.
@@ -127,6 +130,7 @@ class SheetLoading {
     bool in(std::size_t sheet) const { return sheets_.textures_[sheet] != nullptr; }
     std::optional<std::size_t> next_sheet() const;
     void start_next();
+    bool held_ = false;  // from load_first() to start_behind(): nothing starts decoding
     std::optional<std::string> load_now(SDL_Renderer* renderer, std::size_t sheet);
     std::optional<std::string> upload(SDL_Renderer* renderer, std::size_t sheet, Decoded d);
     std::optional<std::string> upload_in_bands(SDL_Renderer* renderer, std::size_t sheet);
@@ -158,7 +162,9 @@ class SheetLoading {
     SurfacePtr kept_;
 };
 
-// A square picture holding `frame` (a rectangle of `sheet`) centred, the rest clear.
-SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& frame);
+// A square picture holding a frame of frame_w x frame_h pixels centred, the rest clear; of the
+// frame, `sheet` holds `part`, which lies at (part_x, part_y) in it.
+SurfacePtr square_copy(SDL_Surface* sheet, const SDL_Rect& part, int frame_w, int frame_h,
+                       int part_x, int part_y);
 
 }  // namespace quenbalo::sdl

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include <SDL_image.h>
 
@@ -113,6 +114,23 @@ TEST_F(SheetLoadingTest, TheBootSheetIsInAtOnceTheRestBeforeAnyOtherRoomSteps) {
     EXPECT_EQ(texture_width(pictures, "rest"), 32) << "the 2x file";
     EXPECT_EQ(pictures.sheets().pixels_per_unit(), 2);
     EXPECT_EQ(pictures.sheets().frame_factor(), 2);
+}
+
+TEST_F(SheetLoadingTest, OnceTheFirstFrameIsShownTheRestComesInBehindTheGame) {
+    SheetLoading pictures(sprites, dir.path(), 1);
+    SoundTable no_sounds;
+    SoundLoading sounds(nullptr, no_sounds, dir.path());
+    AssetLoading loading(pictures, sounds);
+    ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+    loading.stepping(0, 1);
+    loading.shown();
+    bool arrived = false;
+    while (!loading.all_in()) {
+        ASSERT_EQ(loading.poll(renderer, arrived), std::nullopt);
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(loading.ready_for(1)) << "with no wait for the menu";
+    EXPECT_NE(pictures.sheets().texture_of(sprites.find("rest")), nullptr);
 }
 
 TEST_F(SheetLoadingTest, TheBootPictureGoesWithTheBootRoomAndComesBackWithIt) {
@@ -227,6 +245,7 @@ TEST_F(SheetLoadingTest, ANewScaleLoadsBehindTheGameAndReplacesTheSheetsAtOnce) 
 TEST_F(SheetLoadingTest, ANewScaleAskedForWhileLoadingComesAfterTheFirstScaleIsIn) {
     SheetLoading pictures(sprites, dir.path(), 1);
     ASSERT_EQ(pictures.load_first(renderer), std::nullopt);
+    pictures.start_behind();  // the first frame is on screen
     pictures.stepping(0, 1);
     pictures.rescale(2);
     while (pictures.rescaling()) {

@@ -25,12 +25,21 @@ struct Spot {
     double x, y;
 };
 
-// Where SDL_RenderCopyExF puts frame point (u, v): the picture fills the
-// target (flipped inside it), then turns clockwise about target + centre.
+// The same frame with only part of it on the sheet, a part the origin lies outside of.
+SpriteInfo cut_info() {
+    SpriteInfo info = frame_info();
+    info.cuts.assign(3, FrameCut{12, 2, 20, 10});
+    return info;
+}
+
+// Where SDL_RenderCopyExF puts frame point (u, v) of the frame's cut: the cut
+// fills the target (flipped inside it), then turns clockwise about target + centre.
 Spot as_sdl_draws(const SpritePlacement& p, const SpriteInfo& info, double u, double v) {
     const bool fh = (p.flip & SDL_FLIP_HORIZONTAL) != 0, fv = (p.flip & SDL_FLIP_VERTICAL) != 0;
-    const double px = p.target.x + (fh ? 1 - u / info.width : u / info.width) * p.target.w;
-    const double py = p.target.y + (fv ? 1 - v / info.height : v / info.height) * p.target.h;
+    const FrameCut cut = info.cut_of(0);
+    const double cu = (u - cut.x) / cut.width, cv = (v - cut.y) / cut.height;
+    const double px = p.target.x + (fh ? 1 - cu : cu) * p.target.w;
+    const double py = p.target.y + (fv ? 1 - cv : cv) * p.target.h;
     const double cx = p.target.x + p.centre.x, cy = p.target.y + p.centre.y;
     const double a = p.angle * std::numbers::pi / 180, c = std::cos(a), s = std::sin(a);
     return {cx + (px - cx) * c - (py - cy) * s, cy + (px - cx) * s + (py - cy) * c};
@@ -45,31 +54,32 @@ Spot as_the_game_means(const SpriteDraw& d, const SpriteInfo& info, double u, do
 }
 
 TEST(SpritePlacementTest, EveryCornerLandsWhereScaleMirrorAndAngleSay) {
-    const SpriteInfo info = frame_info();
     struct Case {
         double xscale, yscale, angle;
     };
     const Case cases[] = {{1, 1, 0},    {-1, 1, 0},      {1, -1, 0},
                           {-1, -1, 0},  {2, 0.5, 30},    {-1.5, 1, 90},
                           {-1, -1, 45}, {0.5, -2, -120}, {1, 1, 360 + 10}};
-    for (const Case& c : cases) {
-        SpriteDraw d;
-        d.sprite = 0;
-        d.x = 300;
-        d.y = 200;
-        d.xscale = c.xscale;
-        d.yscale = c.yscale;
-        d.angle = c.angle;
-        const auto p = place_sprite(info, 2, d);
-        ASSERT_TRUE(p);
-        for (const auto& [u, v] :
-             {std::pair{0.0, 0.0}, {40.0, 0.0}, {0.0, 20.0}, {40.0, 20.0}, {10.0, 15.0}}) {
-            const Spot got = as_sdl_draws(*p, info, u, v);
-            const Spot want = as_the_game_means(d, info, u, v);
-            EXPECT_NEAR(got.x, want.x, 1e-3) << c.xscale << " " << c.yscale << " " << c.angle;
-            EXPECT_NEAR(got.y, want.y, 1e-3) << c.xscale << " " << c.yscale << " " << c.angle;
+    for (const Case& c : cases)
+        for (const SpriteInfo& info : {frame_info(), cut_info()}) {
+            const FrameCut cut = info.cut_of(0);
+            SpriteDraw d;
+            d.sprite = 0;
+            d.x = 300;
+            d.y = 200;
+            d.xscale = c.xscale;
+            d.yscale = c.yscale;
+            d.angle = c.angle;
+            const auto p = place_sprite(info, 2, d);
+            ASSERT_TRUE(p);
+            const double l = cut.x, t = cut.y, r = cut.x + cut.width, b = cut.y + cut.height;
+            for (const auto& [u, v] : {std::pair{l, t}, {r, t}, {l, b}, {r, b}, {10.0, 15.0}}) {
+                const Spot got = as_sdl_draws(*p, info, u, v);
+                const Spot want = as_the_game_means(d, info, u, v);
+                EXPECT_NEAR(got.x, want.x, 1e-3) << c.xscale << " " << c.yscale << " " << c.angle;
+                EXPECT_NEAR(got.y, want.y, 1e-3) << c.xscale << " " << c.yscale << " " << c.angle;
+            }
         }
-    }
 }
 
 TEST(SpritePlacementTest, SourceIsTheFrameInSheetPixelsAndWraps) {
@@ -85,6 +95,10 @@ TEST(SpritePlacementTest, SourceIsTheFrameInSheetPixelsAndWraps) {
         EXPECT_EQ(p->source.w, 80);
         EXPECT_EQ(p->source.h, 40);
     }
+    const auto cut = place_sprite(cut_info(), 2, d);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->source.w, 40) << "the cut alone, at 2 pixels a unit";
+    EXPECT_EQ(cut->source.h, 20);
 }
 
 TEST(SpritePlacementTest, ColourIsBlueGreenRedAndAlphaIsClamped) {

@@ -42,7 +42,10 @@ class Canvas:
             return False
         w, h = s["size"]
         ox, oy = s["origin"]
-        fx, fy = s["frames"][frame % len(s["frames"])]
+        n = len(s["frames"])
+        fx, fy = s["frames"][frame % n]
+        # The sheet holds the frame's cut only, at its place in the frame.
+        cx, cy, cw, ch = s["cuts"][frame % n] if "cuts" in s else (0, 0, w, h)
         sheet = sheet_at_scale(s["sheet"], self.scale)
         self.sheets.add(sheet)
         sw, sh = _png_size(os.path.join(ASSETS, sheet))
@@ -51,7 +54,7 @@ class Canvas:
         self.parts.append(
             f'<g transform="translate({x},{y}) rotate({-angle}) scale({xscale},{yscale}) '
             f'translate({-ox},{-oy})" opacity="{alpha}">'
-            f'<svg x="0" y="0" width="{w}" height="{h}" viewBox="{fx / u} {fy / u} {w} {h}" '
+            f'<svg x="{cx}" y="{cy}" width="{cw}" height="{ch}" viewBox="{fx / u} {fy / u} {cw} {ch}" '
             f'overflow="hidden"><image x="0" y="0" width="{sw / u}" height="{sh / u}" '
             f'href="{os.path.basename(sheet)}"/></svg></g>')
         return True
