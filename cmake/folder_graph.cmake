@@ -15,7 +15,8 @@ set(QUENBALO_LINKS_menu "")
 set(QUENBALO_LINKS_notices "")
 set(QUENBALO_LINKS_day counter customers)
 set(QUENBALO_LINKS_autoplay counter customers)
-set(QUENBALO_LINKS_app shell counter customers shop ads trophies menu notices day autoplay)
+set(QUENBALO_LINKS_replay trophies)
+set(QUENBALO_LINKS_app shell counter customers shop ads trophies menu notices day autoplay replay)
 
 # The headers another folder may include; the shell is the common layer, all of it public.
 set(QUENBALO_PUBLIC_counter counter/counter.hpp)
@@ -27,8 +28,10 @@ set(QUENBALO_PUBLIC_menu menu/menu.hpp)
 set(QUENBALO_PUBLIC_notices notices/notices.hpp)
 set(QUENBALO_PUBLIC_day day/day.hpp)
 set(QUENBALO_PUBLIC_autoplay autoplay/auto_player.hpp autoplay/lookout.hpp autoplay/skill.hpp)
+set(QUENBALO_PUBLIC_replay replay/replay_run.hpp replay/replay_recorder.hpp replay/replay_shelf.hpp
+    replay/replay_text.hpp replay/replay_writer.hpp replay/verify.hpp)
 
-set(QUENBALO_GAME_FOLDERS shell counter customers shop ads trophies menu notices day autoplay)
+set(QUENBALO_GAME_FOLDERS shell counter customers shop ads trophies menu notices day autoplay replay)
 set(QUENBALO_INCLUDE_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_folder_includes.cmake)
 
 # The allowed-include list handed to the check: "folder/" for a folder open to

@@ -15,6 +15,9 @@
 #include "platform/assets.hpp"
 #include "platform/rating_overlay.hpp"
 #include "platform/world.hpp"
+#include "replay/replay_recorder.hpp"
+#include "replay/replay_run.hpp"
+#include "replay/replay_writer.hpp"
 
 namespace quenbalo {
 
@@ -53,7 +56,8 @@ class Session {
     // The game ended, or the step budget of --steps is spent.
     bool finished() const;
 
-    World& world() { return world_; }
+    // The world on screen: a replayed day's while one is watched.
+    World& world() { return watch_ ? watch_->world() : world_; }
     const AutoPlayer* autoplay() const { return autoplay_ ? &*autoplay_ : nullptr; }
     Trace& trace() { return trace_; }
 
@@ -62,6 +66,12 @@ class Session {
             std::vector<InputEvent> script);
 
     void dump_if_asked();
+    void record_after_step();
+    void step_watch(Canvas& canvas);
+    void watch_tap(double x, double y);
+    void watch_from_panel();
+    void end_panel_watch();
+    void draw_watch_controls(Canvas& canvas) const;
 
     Options options_;
     Backend backend_;
@@ -90,6 +100,19 @@ class Session {
     // QUENBALO_WARP=STEP:ROOM, a developer's shortcut for screenshots: go straight
     // to a room at a step, as if the game had gone there itself.
     std::optional<std::pair<std::int64_t, int>> warp_;
+
+    // Every day played is recorded and kept in the save folder's replays/.
+    std::optional<replay::ReplayRecorder> recorder_;
+    std::unique_ptr<replay::ReplayWriter> writer_;
+    // A recorded day being watched (--replay), at 1, 2 or 4 steps a frame.
+    std::unique_ptr<replay::ReplayRun> watch_;
+    int watch_speed_ = 1;
+    bool watch_skip_ = false;
+    bool watch_left_ = false;
+    bool watch_from_menu_ = false;
+    std::int64_t offered_panel_ = 0;  // the best-runs panel told of the replays kept  // from the
+                                      // best-runs panel: the menu comes back after
+    const Assets& assets_;
 };
 
 // QUENBALO_WARP's STEP:ROOM, the room one of `rooms`.

@@ -16,4 +16,9 @@ void DebugLog::put(std::string_view text, bool echoed) {
     if (echoed && echo_) echo_(text);
 }
 
+void DebugLog::extra_line(std::string_view text) {
+    trace_.emit("extra_log", {{"text", text}});
+    if (echo_) echo_(text);
+}
+
 }  // namespace quenbalo

@@ -21,6 +21,8 @@ class DebugLog {
     }
     void line(std::string_view text);
     void notice(std::string_view text);
+    // A line of the features beyond the rules: traced as "extra_log".
+    void extra_line(std::string_view text);
 
   private:
     void put(std::string_view text, bool echoed);

@@ -11,6 +11,12 @@
 
 namespace quenbalo::game {
 
+std::optional<DayFigures> day_figures(const World& world) {
+    const auto* keeper = dynamic_cast<const RecordKeeper*>(world.first(kPlayRecordKind));
+    if (keeper == nullptr) return std::nullopt;
+    return keeper->today();
+}
+
 void own_record_keys(SaveStore& store) {
     for (const std::string& key : PlayRecord::keys())
         store.own(kExtraSection, key);

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "trophies/menu_panel.hpp"
+#include "trophies/play_record.hpp"
 
 namespace quenbalo::game {
 
@@ -16,12 +21,20 @@ class TrophyPanel final : public MenuPanel {
 
 // `cartel_records`, from the podium button: the best score of every day played,
 // the best run with its date, the most served in one day and the runs finished.
+// Beside each day's best whose replay is kept, a small eye: a tap on it asks
+// for that replay to be watched.
 class BestRunsPanel final : public MenuPanel {
   public:
     BestRunsPanel() : MenuPanel("cartel_records") {}
+    void tap(double px, double py) override;
+    void offer(const std::array<bool, kRecordDays>& days) { watchable_ = days; }
+    // The day whose best was asked to be watched, once.
+    std::optional<int> take_watch() { return std::exchange(watch_, std::nullopt); }
 
   private:
     void draw_content(Canvas& canvas) override;
+    std::array<bool, kRecordDays> watchable_{};
+    std::optional<int> watch_;
 };
 
 // "2026-12-25" from 20261225; empty when there is no date.

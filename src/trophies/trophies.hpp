@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "platform/kind_registry.hpp"
 #include "platform/save_store.hpp"
+#include "platform/world.hpp"
 #include "shell/extra_kinds.hpp"
+#include "trophies/play_record.hpp"
 
 namespace quenbalo::game {
 
@@ -12,5 +17,14 @@ void register_trophy_kinds(KindRegistry& kinds);
 // Tells the save store which [extra] keys the record of play keeps, with the
 // features beyond the rules on or off: none of them is ever dropped for room.
 void own_record_keys(SaveStore& store);
+
+// The day in the restaurant so far (or the last one, once it has ended), as
+// the record of play counts it; nothing where it is not kept.
+std::optional<DayFigures> day_figures(const World& world);
+
+// The best-runs panel's eyes: the days whose best has a replay kept, told to
+// the panel that is up; and the day whose eye was tapped, once.
+void offer_watch(World& world, const std::array<bool, kRecordDays>& days);
+std::optional<int> take_watch_request(World& world);
 
 }  // namespace quenbalo::game
