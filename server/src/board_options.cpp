@@ -7,7 +7,7 @@ namespace board {
 const char* const kBoardUsage =
     "usage: quenbalo-board [--port P] [--bind ADDR] [--data DIR] [--database URL]\n"
     "                      [--workers N] [--queue N] [--rate N] [--verify-ms N]\n"
-    "                      [--threads N] [--origin ORIGIN] [--help]\n"
+    "                      [--threads N] [--timeout S] [--origin ORIGIN] [--help]\n"
     "  --port P        port to listen on (default 8787; 0 picks a free one)\n"
     "  --bind ADDR     address to listen on (default 127.0.0.1)\n"
     "  --data DIR      folder of the SQLite database (default ./board-data)\n"
@@ -17,6 +17,7 @@ const char* const kBoardUsage =
     "  --rate N        uploads a minute per client and per address (default 30)\n"
     "  --verify-ms N   time one replay may take to verify (default 2000)\n"
     "  --threads N     connections served at once (default 16)\n"
+    "  --timeout S     seconds a client may take to send or read (default 5)\n"
     "  --origin ORIGIN the page's origin for CORS (default *)\n";
 
 namespace {
@@ -30,12 +31,13 @@ bool number(const std::string& text, T lo, T hi, T& out) {
     return true;
 }
 
-OptionsOrError bad(std::string why) { return {std::nullopt, std::move(why)}; }
+OptionsOrError bad(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
 
 }  // namespace
 
-OptionsOrError parse_board_options(const std::vector<std::string>& args,
-                                   const char* env_database) {
+OptionsOrError parse_board_options(const std::vector<std::string>& args, const char* env_database) {
     BoardOptions o;
     if (env_database && *env_database) o.database = env_database;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -68,6 +70,8 @@ OptionsOrError parse_board_options(const std::vector<std::string>& args,
             ok = number(v, 10, 600000, o.verify_ms);
         } else if (a == "--threads") {
             ok = number(v, 1u, 1024u, o.http.threads);
+        } else if (a == "--timeout") {
+            ok = number(v, 1, 600, o.http.io_timeout_s);
         } else if (a == "--origin") {
             ok = !v.empty() && v.find_first_of("\r\n") == std::string::npos;
             o.http.origin = v;
@@ -75,8 +79,9 @@ OptionsOrError parse_board_options(const std::vector<std::string>& args,
             return bad("unknown option " + a);
         }
         // Never echo a database address: it may hold a password.
-        if (!ok) return bad(a == "--database" ? "--database takes a postgresql:// address"
-                                              : "bad value for " + a + ": " + v);
+        if (!ok)
+            return bad(a == "--database" ? "--database takes a postgresql:// address"
+                                         : "bad value for " + a + ": " + v);
     }
     return {o, {}};
 }

@@ -26,8 +26,7 @@ struct OptionsOrError {
 
 // `env_database` is QUENBALO_BOARD_DATABASE: an address with a password is better kept out of
 // the command line, which every user of the machine can read.
-OptionsOrError parse_board_options(const std::vector<std::string>& args,
-                                   const char* env_database);
+OptionsOrError parse_board_options(const std::vector<std::string>& args, const char* env_database);
 
 extern const char* const kBoardUsage;
 

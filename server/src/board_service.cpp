@@ -16,7 +16,9 @@ namespace {
 constexpr int kDefaultLimit = 10;
 constexpr int kMostLimit = 100;
 
-Reply problem(int status, std::string why) { return {status, {{"error", std::move(why)}}, 0}; }
+Reply problem(int status, std::string why) {
+    return {status, {{"error", std::move(why)}}, 0};
+}
 
 std::optional<int> whole(std::string_view text, int lo, int hi) {
     int v = 0;
@@ -104,11 +106,11 @@ Reply BoardService::submit(std::string_view body, const std::string& address) {
             break;
     }
     if (v.game_version != game_version_)
-        return problem(422, "the replay is of game version " + v.game_version + ", the board's is " +
-                                game_version_);
-    const ScoreRow row{content_hash(s.replay), s.client,  s.player,   v.day,
-                       v.start_hscore,         v.replayed, v.game_version, now_(),
-                       s.replay};
+        return problem(422, "the replay is of game version " + v.game_version +
+                                ", the board's is " + game_version_);
+    const ScoreRow row{
+        content_hash(s.replay), s.client, s.player, v.day, v.start_hscore, v.replayed,
+        v.game_version,         now_(),   s.replay};
     AddResult added;
     try {
         added = store_.add(row);
@@ -130,7 +132,8 @@ Reply BoardService::day_board(std::string_view day_text, std::string_view limit_
     try {
         nlohmann::json scores = nlohmann::json::array();
         for (const BoardEntry& e : store_.day_board(*day, *limit))
-            scores.push_back({{"name", e.player}, {"score", e.score}, {"date", utc_date(e.created_at)}});
+            scores.push_back(
+                {{"name", e.player}, {"score", e.score}, {"date", utc_date(e.created_at)}});
         return {200, {{"day", *day}, {"scores", std::move(scores)}}, 0};
     } catch (const std::exception&) {
         return problem(503, "the board cannot be read right now");
@@ -143,7 +146,8 @@ Reply BoardService::run_board(std::string_view limit_text) {
     try {
         nlohmann::json runs = nlohmann::json::array();
         for (const RunEntry& e : best_runs(store_.won_days(), *limit))
-            runs.push_back({{"name", e.player}, {"total", e.total}, {"date", utc_date(e.finished_at)}});
+            runs.push_back(
+                {{"name", e.player}, {"total", e.total}, {"date", utc_date(e.finished_at)}});
         return {200, {{"runs", std::move(runs)}}, 0};
     } catch (const std::exception&) {
         return problem(503, "the board cannot be read right now");

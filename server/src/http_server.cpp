@@ -16,7 +16,9 @@ void send(const Reply& reply, httplib::Response& res) {
 }  // namespace
 
 HttpServer::HttpServer(BoardService& service, HttpSettings settings)
-    : service_(service), settings_(std::move(settings)), server_(std::make_unique<httplib::Server>()) {
+    : service_(service),
+      settings_(std::move(settings)),
+      server_(std::make_unique<httplib::Server>()) {
     httplib::Server& s = *server_;
     const unsigned threads = settings_.threads;
     s.new_task_queue = [threads] { return new httplib::ThreadPool(threads); };
@@ -60,17 +62,21 @@ HttpServer::HttpServer(BoardService& service, HttpSettings settings)
 HttpServer::~HttpServer() = default;
 
 int HttpServer::bind(std::string& error) {
-    const int port = settings_.port == 0 ? server_->bind_to_any_port(settings_.bind)
-                                         : (server_->bind_to_port(settings_.bind, settings_.port)
-                                                ? settings_.port
-                                                : -1);
+    const int port =
+        settings_.port == 0
+            ? server_->bind_to_any_port(settings_.bind)
+            : (server_->bind_to_port(settings_.bind, settings_.port) ? settings_.port : -1);
     if (port < 0)
         error = "cannot listen on " + settings_.bind + ":" + std::to_string(settings_.port);
     return port;
 }
 
-void HttpServer::listen() { server_->listen_after_bind(); }
+void HttpServer::listen() {
+    server_->listen_after_bind();
+}
 
-void HttpServer::stop() { server_->stop(); }
+void HttpServer::stop() {
+    server_->stop();
+}
 
 }  // namespace board

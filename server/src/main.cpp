@@ -4,12 +4,12 @@
 #include "postgres_store.hpp"
 #include "sqlite_store.hpp"
 
+#include <pthread.h>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <iostream>
-#include <pthread.h>
 #include <thread>
 
 namespace {
@@ -23,8 +23,8 @@ std::unique_ptr<board::Store> open_store(const board::BoardOptions& o, unsigned 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto parsed = board::parse_board_options({argv + 1, argv + argc},
-                                                   std::getenv("QUENBALO_BOARD_DATABASE"));
+    const auto parsed =
+        board::parse_board_options({argv + 1, argv + argc}, std::getenv("QUENBALO_BOARD_DATABASE"));
     if (!parsed.options) {
         std::cerr << "quenbalo-board: " << parsed.error << "\n" << board::kBoardUsage;
         return 2;
@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    const unsigned workers = o.workers ? o.workers : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned workers =
+        o.workers ? o.workers : std::max(1u, std::thread::hardware_concurrency());
     try {
         const auto store = open_store(o, o.http.threads);
         board::VerifyPool pool(board::verify_with_game, workers, o.queue,

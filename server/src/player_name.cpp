@@ -9,7 +9,9 @@ namespace board {
 
 namespace {
 
-bool allowed(unsigned char c) { return std::isalnum(c) || c == ' ' || c == '-' || c == '_'; }
+bool allowed(unsigned char c) {
+    return std::isalnum(c) || c == ' ' || c == '-' || c == '_';
+}
 
 std::string folded(std::string_view name) {
     std::string out;
@@ -26,7 +28,8 @@ std::string name_problem(std::string_view name) {
     if (name.size() < 3 || name.size() > 16) return "a name is 3 to 16 characters";
     if (!std::all_of(name.begin(), name.end(), [](char c) { return allowed(c); }))
         return "a name holds only letters, digits, spaces, '-' and '_'";
-    if (name.front() == ' ' || name.back() == ' ') return "a name does not start or end with a space";
+    if (name.front() == ' ' || name.back() == ' ')
+        return "a name does not start or end with a space";
     const std::string plain = folded(name);
     if (plain.empty()) return "a name needs a letter or a digit";
     for (const std::string_view word : kRefusedWords) {

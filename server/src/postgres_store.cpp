@@ -98,10 +98,9 @@ AddResult PostgresStore::add(const ScoreRow& r) {
         r.outcome.score, r.outcome.goal, r.outcome.won ? 1 : 0, r.outcome.served,
         r.outcome.served_wrong, r.outcome.left_unserved, r.game_version, r.created_at, r.replay);
     result.duplicate = inserted.affected_rows() == 0;
-    result.rank =
-        tx.exec_params(std::string(sql::kRank), r.day, r.client, r.outcome.score)[0][0]
-            .as<long long>() +
-        1;
+    result.rank = tx.exec_params(std::string(sql::kRank), r.day, r.client, r.outcome.score)[0][0]
+                      .as<long long>() +
+                  1;
     tx.commit();  // synchronous commit: on disk before the answer goes out
     return result;
 }

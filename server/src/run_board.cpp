@@ -15,7 +15,8 @@ using Key = std::pair<int, long long>;  // day, start total
 class ClientRuns {
   public:
     explicit ClientRuns(std::vector<const ChainDay*> days) {
-        for (const ChainDay* d : days) by_start_[{d->day, d->start_hscore}].push_back(d);
+        for (const ChainDay* d : days)
+            by_start_[{d->day, d->start_hscore}].push_back(d);
     }
 
     std::optional<RunEntry> best_from(int day, long long start) {
@@ -43,7 +44,8 @@ class ClientRuns {
 
 std::vector<RunEntry> best_runs(const std::vector<ChainDay>& won_days, int limit) {
     std::map<std::string, std::vector<const ChainDay*>> by_client;
-    for (const ChainDay& d : won_days) by_client[d.client].push_back(&d);
+    for (const ChainDay& d : won_days)
+        by_client[d.client].push_back(&d);
     std::vector<RunEntry> runs;
     for (auto& [client, days] : by_client) {
         if (auto run = ClientRuns(std::move(days)).best_from(1, 0)) runs.push_back(*run);

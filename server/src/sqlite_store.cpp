@@ -58,14 +58,16 @@ class Statement {
 
 }  // namespace
 
-void SqliteStore::Closer::operator()(sqlite3* db) const { sqlite3_close(db); }
+void SqliteStore::Closer::operator()(sqlite3* db) const {
+    sqlite3_close(db);
+}
 
 SqliteStore::SqliteStore(const std::filesystem::path& file) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(file.c_str(), &raw,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW |
-                                       SQLITE_OPEN_FULLMUTEX,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(
+        file.c_str(), &raw,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_FULLMUTEX,
+        nullptr);
     db_.reset(raw);
     if (rc != SQLITE_OK) fail(raw, "cannot open " + file.string());
     sqlite3_busy_timeout(raw, 5000);
@@ -145,7 +147,8 @@ std::vector<BoardEntry> SqliteStore::day_board(int day, int limit) {
     s.bind(1, day);
     s.bind(2, limit);
     std::vector<BoardEntry> out;
-    while (s.row()) out.push_back({s.text(0), s.integer(1), s.integer(2)});
+    while (s.row())
+        out.push_back({s.text(0), s.integer(1), s.integer(2)});
     return out;
 }
 

@@ -8,7 +8,9 @@ namespace board {
 
 namespace {
 
-SubmissionOrError refused(std::string why) { return {std::nullopt, std::move(why)}; }
+SubmissionOrError refused(std::string why) {
+    return {std::nullopt, std::move(why)};
+}
 
 }  // namespace
 

@@ -7,7 +7,8 @@ namespace board {
 VerifyPool::VerifyPool(Verifier verifier, unsigned workers, std::size_t queue_limit,
                        std::chrono::milliseconds time_limit)
     : verifier_(std::move(verifier)), queue_limit_(queue_limit), time_limit_(time_limit) {
-    for (unsigned i = 0; i < std::max(1u, workers); ++i) workers_.emplace_back([this] { work(); });
+    for (unsigned i = 0; i < std::max(1u, workers); ++i)
+        workers_.emplace_back([this] { work(); });
 }
 
 VerifyPool::~VerifyPool() {

@@ -114,7 +114,8 @@ TEST(VerifyPool, AFullQueueRefusesAtOnce) {
         },
         1, 2, std::chrono::milliseconds(1000));
     auto first = pool.submit("a");  // taken by the one worker
-    while (started.load() == 0) std::this_thread::yield();
+    while (started.load() == 0)
+        std::this_thread::yield();
     auto second = pool.submit("b");
     auto third = pool.submit("c");
     EXPECT_TRUE(first && second && third);

@@ -13,13 +13,16 @@ TEST(PlayerName, TakesOnlyShortPlainNames) {
         const char* name;
         bool ok;
     } cases[] = {
-        {"Ana", true},          {"waitress_99", true}, {"Mary-Jo Smith", true},
-        {"16 characters ok", true}, {"Al", false},     {"seventeen chars!!", false},
-        {"bad;name", false},    {"caf\xc3\xa9", false}, {" lead", false},
-        {"trail ", false},      {"---", false},        {"AdMiN", false},
-        {"a d-m_i n", false},   {"", false},
+        {"Ana", true},           {"waitress_99", true},
+        {"Mary-Jo Smith", true}, {"16 characters ok", true},
+        {"Al", false},           {"seventeen chars!!", false},
+        {"bad;name", false},     {"caf\xc3\xa9", false},
+        {" lead", false},        {"trail ", false},
+        {"---", false},          {"AdMiN", false},
+        {"a d-m_i n", false},    {"", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(name_problem(c.name).empty(), c.ok) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(name_problem(c.name).empty(), c.ok) << c.name;
 }
 
 TEST(Submission, RefusesEveryMalformedBody) {
@@ -50,7 +53,8 @@ TEST(Submission, RefusesEveryMalformedBody) {
 TEST(RateLimit, ABurstThenTheSteadyRateForEachClientApart) {
     RateLimit limit(60, 3);  // one a second after a burst of three
     const auto t0 = RateLimit::Clock::time_point{} + std::chrono::hours(1);
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(limit.take("a", t0));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(limit.take("a", t0));
     EXPECT_FALSE(limit.take("a", t0));
     EXPECT_TRUE(limit.take("b", t0)) << "another client has a bucket of its own";
     EXPECT_FALSE(limit.take("a", t0 + std::chrono::milliseconds(900)));
