@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "shell/items.hpp"
+
 namespace quenbalo {
 namespace {
 
@@ -18,27 +20,15 @@ bool inside(const Box& b, double x, double y) {
     return x >= b.left && x <= b.right && y >= b.top && y <= b.bottom;
 }
 
-std::vector<int> order_of(const PlayView& view, int seat) {
-    std::vector<int> items;
+game::Items order_of(const PlayView& view, int seat) {
+    game::Items items;
     for (const int item : view.orders[static_cast<std::size_t>(seat)])
-        if (item >= 0) items.push_back(item);
+        if (item >= 0) items.add(item);
     return items;
 }
 
-// What the order still needs beyond the tray; empty when the tray holds it
-// exactly. `extra` tells whether the tray holds something the order does not.
-std::vector<int> missing(std::vector<int> order, const std::array<int, 3>& held, bool& extra) {
-    extra = false;
-    for (const int item : held) {
-        if (item < 0) continue;
-        const auto it = std::find(order.begin(), order.end(), item);
-        if (it == order.end()) {
-            extra = true;
-        } else {
-            order.erase(it);
-        }
-    }
-    return order;
+game::OrderLack lack_at(const PlayView& view, int seat) {
+    return game::lack_of(order_of(view, seat), view.tray);
 }
 
 // A tap at the middle of the entity's shape, when it has one.
@@ -152,16 +142,16 @@ std::optional<AutoPlayer::Input> AutoPlayer::play_day(const PlayView& view) {
     // One trip at a time: wait while she walks to her last target (the machine
     // brews on its own, so a trip to it need not be waited for).
     const Thing* machine = view.machine;
-    if (const Thing* trip = view.trip; trip != nullptr && trip->alarms[0] >= 0 &&
-                                       (machine == nullptr || trip->kind != machine->kind))
+    if (const Thing* trip = view.trip;
+        trip != nullptr && view.walking && (machine == nullptr || trip->kind != machine->kind))
         return std::nullopt;
 
     const Thing* pickup = view.stations[kDrink];
     const bool drink_waiting = shown(pickup);
-    const bool brewing = machine != nullptr && (view.brew_ticks > 0 || machine->alarms[1] >= 0);
-    // Keep a drink coming: most orders want one.
-    const bool can_brew = machine != nullptr && !drink_waiting && !brewing && pickup != nullptr &&
-                          pickup->alarms[1] < 0;
+    const bool brewing = machine != nullptr && view.brewing;
+    // Keep a drink coming: most orders want one. (A drink just picked up still
+    // shows for a moment, so it is waiting until it has gone.)
+    const bool can_brew = machine != nullptr && !drink_waiting && !brewing && pickup != nullptr;
     if (can_brew && knobs_.brew_ahead) return tap(view, machine);
 
     const auto& held = view.tray;
@@ -172,10 +162,10 @@ std::optional<AutoPlayer::Input> AutoPlayer::play_day(const PlayView& view) {
         return std::nullopt;
     }
     customer_ = *seat;
-    bool extra = false;
-    const auto need = missing(order_of(view, *seat), held, extra);
-    if (extra) return tap(view, view.bin);  // a wrong load: start again
     const auto s = static_cast<std::size_t>(*seat);
+    const game::OrderLack lack = lack_at(view, *seat);
+    const game::Items& need = lack.missing;
+    if (!lack.extra.empty()) return tap(view, view.bin);  // a wrong load: start again
     if (need.empty() && !empty_tray) {
         const auto to = slips_.aim(s, view.customers);
         const Thing* bubble = view.bubbles[to];
@@ -213,10 +203,8 @@ std::optional<int> AutoPlayer::choose_customer(const PlayView& view) {
         const auto i = static_cast<std::size_t>(s);
         const Thing* c = view.customers[i];
         if (!shown(c) || c->alpha != 1) continue;
-        if (view.notes[i] != nullptr || order_of(view, s).size() != 3) continue;
-        bool extra = false;
-        missing(order_of(view, s), view.tray, extra);
-        ready.push_back({s, static_cast<double>(c->alarms[3]), !extra});
+        if (view.notes[i] != nullptr || order_of(view, s).count != 3) continue;
+        ready.push_back({s, static_cast<double>(view.patience[i]), lack_at(view, s).extra.empty()});
     }
     if (ready.empty()) return std::nullopt;
     const double margin = knobs_.patience_margin;
@@ -244,7 +232,8 @@ std::optional<AutoPlayer::Input> AutoPlayer::shop(const PlayView& view) {
         const auto i = static_cast<std::size_t>(d);
         const Thing* button = view.shop_buttons[i];
         if (button == nullptr) continue;
-        if (view.ordered[i] < 3 && view.stock[i] <= knobs_.refill_at) return press(button);
+        if (view.ordered[i] < game::kFullStock && view.stock[i] <= knobs_.refill_at)
+            return press(button);
     }
     restocking_ = false;
     return press(ok);

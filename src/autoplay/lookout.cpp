@@ -2,19 +2,16 @@
 
 #include <algorithm>
 
-#include "counter/drink_machine.hpp"
-#include "customers/menu_items.hpp"
+#include "counter/counter.hpp"
+#include "customers/customers.hpp"  // patience_left
 #include "platform/number_text.hpp"
 #include "shell/game_state.hpp"
+#include "shell/items.hpp"
+#include "shell/menu_table.hpp"
+#include "shell/waitress_trip.hpp"
 
 namespace quenbalo {
 namespace {
-
-int item_of(int code) {
-    const auto& codes = game::kItemCodes;
-    const auto it = std::find(codes.begin(), codes.end(), code);
-    return it == codes.end() ? -1 : static_cast<int>(it - codes.begin());
-}
 
 // `name` is `stem` followed by a number from `low` to `high`.
 std::optional<int> numbered(std::string_view name, std::string_view stem, int low, int high) {
@@ -24,8 +21,6 @@ std::optional<int> numbered(std::string_view name, std::string_view stem, int lo
     return n;
 }
 
-static_assert(PlayView::kAlarms == kAlarmCount);
-
 }  // namespace
 
 const Lookout::Sight& Lookout::sight_of(const std::string& kind) {
@@ -33,7 +28,6 @@ const Lookout::Sight& Lookout::sight_of(const std::string& kind) {
     PlayView& v = view_;
     Sight s;
     s.backdrop = kind.starts_with("fondo");
-    s.machine = kind == "maquina_bebidas";
     static constexpr int kSeatMax = PlayView::kSeats - 1;
     const std::pair<const char*, const PlayView::Thing**> single[] = {
         {"btn_play", &v.play_button},
@@ -56,8 +50,9 @@ const Lookout::Sight& Lookout::sight_of(const std::string& kind) {
         if (kind == name) s.slot = slot;
     if (const auto n = numbered(kind, "comprar_comida", 1, PlayView::kDishes))
         s.slot = &v.shop_buttons[static_cast<std::size_t>(*n)];
-    if (const auto n = numbered(kind, "comida", 0, PlayView::kDishes))
-        s.slot = &v.stations[static_cast<std::size_t>(*n)];
+    for (int item = 0; item < game::kMenuItems; ++item)
+        if (kind == game::menu_item(item).station)
+            s.slot = &v.stations[static_cast<std::size_t>(item)];
     if (const auto n = numbered(kind, "cliente", 0, kSeatMax))
         s.slot = &v.customers[static_cast<std::size_t>(*n)];
     if (const auto n = numbered(kind, "bocadillo", 0, kSeatMax))
@@ -93,15 +88,11 @@ const PlayView& Lookout::look(const World& world, const AdService& ads) {
         t.visible = e.visible;
         t.alpha = e.alpha;
         t.xscale = e.xscale;
-        t.alarms = e.alarm_values();
         t.box = e.bbox();
         t.backdrop = s.backdrop;
         if (s.slot != nullptr && *s.slot == nullptr) {
             *s.slot = &t;  // a mark until the list is complete; set properly below
             firsts_.emplace_back(s.slot, things.size() - 1);
-            if (s.machine)
-                if (const auto* m = dynamic_cast<const game::DrinkMachine*>(&e))
-                    view_.brew_ticks = m->ticks();
         }
         if (e.id() == trip_id) trip = things.size() - 1;
     });
@@ -112,8 +103,13 @@ const PlayView& Lookout::look(const World& world, const AdService& ads) {
 
     if (g != nullptr) {
         view_.paused = g->isPaused;
+        view_.brewing = game::drink_brewing(world) || game::brew_ticks(world) > 0;
+        view_.walking = game::waitress_walking(world);
+        for (int s = 0; s < PlayView::kSeats; ++s) {
+            view_.patience[static_cast<std::size_t>(s)] = game::patience_left(world, s);
+        }
         for (std::size_t i = 0; i < view_.tray.size(); ++i)
-            view_.tray[i] = item_of(g->servido[i]);
+            view_.tray[i] = game::item_of(g->servido[i]);
         for (std::size_t s = 0; s < view_.orders.size(); ++s)
             std::copy_n(g->pedido[s].begin(), 3, view_.orders[s].begin());
         view_.stock = g->total_comida;

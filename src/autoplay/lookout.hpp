@@ -28,7 +28,6 @@ class Lookout {
     struct Sight {
         const PlayView::Thing** slot = nullptr;  // where in view_ the first of the kind goes
         bool backdrop = false;
-        bool machine = false;
     };
     const Sight& sight_of(const std::string& kind);
 

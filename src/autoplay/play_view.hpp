@@ -17,7 +17,6 @@ struct PlayView {
     static constexpr int kSeats = 5;
     static constexpr int kDishes = 12;  // items 1..12; item 0 is the drink
     static constexpr int kTraySlots = 3;
-    static constexpr int kAlarms = 12;
 
     // One entity as seen.
     struct Thing {
@@ -25,7 +24,6 @@ struct PlayView {
         bool visible = true;
         double alpha = 1;
         double xscale = 1;
-        std::array<int, kAlarms> alarms{};
         std::optional<Box> box;  // where a tap reaches it
         bool backdrop = false;   // floor and walls: under every other target
     };
@@ -41,8 +39,10 @@ struct PlayView {
     std::array<std::array<int, 3>, kSeats> orders{};  // each seat's items, negative for none
     std::array<int, kDishes + 1> stock{};             // portions left (0: the drink, unused)
     std::array<int, kDishes + 1> ordered{};           // portions ordered by phone, per dish
-    int brew_ticks = 0;                               // how far the drink machine has brewed
+    bool brewing = false;                             // the machine brews, or is about to
     const Thing* trip = nullptr;                      // where her last trip was headed
+    bool walking = false;                             // she is on her way there
+    std::array<int, kSeats> patience{};  // steps until each customer gets up, -1 for none
 
     // Everything on the screen, in creation order.
     std::vector<Thing> things;

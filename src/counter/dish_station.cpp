@@ -5,6 +5,7 @@
 
 #include "counter/tap_value.hpp"
 #include "counter/tray.hpp"
+#include "shell/menu_table.hpp"
 #include "shell/waitress_trip.hpp"
 
 namespace quenbalo::game {
@@ -15,19 +16,19 @@ constexpr int kStationDepth = 10;
 
 // Index 0 unused: the drink has its own pick-up.
 constexpr std::array<DishStationRow, kDishes + 1> kRows{{
-    {0, 0, 0, 0, false},
-    {3, 1, 0, -50, true},
-    {5, 1, 0, -50, true},
-    {7, 1, 0, -50, true},
-    {11, 2, 0, -50, true},
-    {13, 3, 0, -50, true},
-    {17, 6, 0, -50, true},
-    {19, 8, 30, -50, true},
-    {23, 10, 0, 10, false},
-    {29, 12, 0, 15, false},
-    {31, 14, 0, 15, false},
-    {37, 17, 0, 20, false},
-    {41, 19, 0, 20, false},
+    {0, 0, false},
+    {0, -50, true},
+    {0, -50, true},
+    {0, -50, true},
+    {0, -50, true},
+    {0, -50, true},
+    {0, -50, true},
+    {30, -50, true},
+    {0, 10, false},
+    {0, 15, false},
+    {0, 15, false},
+    {0, 20, false},
+    {0, 20, false},
 }};
 
 }  // namespace
@@ -37,11 +38,11 @@ const DishStationRow& dish_station_row(int dish) {
 }
 
 void DishStation::create() {
-    set_sprite("comida" + std::to_string(dish_));
+    set_sprite(menu_item(dish_).station);
     depth = kStationDepth;
     image_speed = 0;
     frame = 0;
-    visible = row_.first_day == 1 || gs().nivel >= row_.first_day;
+    visible = on_menu(dish_, gs().nivel);
 }
 
 void DishStation::tap(double /*x*/, double /*y*/) {
@@ -76,9 +77,9 @@ void DishStation::arrive() {
         frame = 2;
     } else if (stock <= 0) {
         visible = false;
-        world().create("comida" + std::to_string(dish_) + "_parpa", x, y);
+        world().create(std::string(menu_item(dish_).station) + "_parpa", x, y);
     }
-    load_tray(world(), row_.code, dish_);
+    load_tray(world(), item_code(dish_), dish_);
 }
 
 void EmptyStationMarker::create() {

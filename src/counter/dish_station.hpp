@@ -5,9 +5,8 @@
 namespace quenbalo::game {
 
 // What differs between the twelve dish stations `comida1`..`comida12`.
+// (What it serves and from which day is the menu table's.)
 struct DishStationRow {
-    int code;        // put on the tray
-    int first_day;   // shown from this day on
     double spot_dx;  // her spot and the facing and distance reference, right of the station
     double spot_dy;  // her spot below (+) or above (-) the station
     bool eyes_down;  // the counter row in front: she looks down at it as she walks

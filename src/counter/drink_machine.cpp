@@ -1,10 +1,27 @@
 #include "counter/drink_machine.hpp"
 
 #include "counter/drink_pickup.hpp"
+#include "shell/game_events.hpp"
 #include "shell/sound_cues.hpp"
 #include "shell/waitress_trip.hpp"
 
 namespace quenbalo::game {
+
+namespace {
+const DrinkMachine* machine_of(const World& world) {
+    return dynamic_cast<const DrinkMachine*>(world.first("maquina_bebidas"));
+}
+}  // namespace
+
+bool drink_brewing(const World& world) {
+    const DrinkMachine* m = machine_of(world);
+    return m != nullptr && m->brewing();
+}
+
+int brew_ticks(const World& world) {
+    const DrinkMachine* m = machine_of(world);
+    return m != nullptr ? m->ticks() : 0;
+}
 
 void DrinkMachine::create() {
     set_sprite("maquina_bebidas");
@@ -48,6 +65,7 @@ void DrinkMachine::tick() {
         x = origx;
         y = origy;
         if (Entity* pickup = world().first("comida0")) pickup->visible = true;
+        announce(world(), DrinkReady{});
         return;
     }
     x = origx + world().random().range(-1, 1);

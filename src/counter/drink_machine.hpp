@@ -20,6 +20,8 @@ class DrinkMachine final : public GameEntity {
     void dump_fields(nlohmann::json& out) const override;
     // How far the drink being brewed has come, in ticks (0: none brewing).
     int ticks() const { return contador; }
+    // Brewing, or sent for and brewing once she would be there.
+    bool brewing() const { return alarm_value(1) > 0; }
 
   private:
     void arrive();

@@ -2,6 +2,7 @@
 
 #include "counter/tap_value.hpp"
 #include "counter/tray.hpp"
+#include "shell/menu_table.hpp"
 #include "shell/waitress_trip.hpp"
 
 namespace quenbalo::game {

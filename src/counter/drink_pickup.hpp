@@ -1,5 +1,6 @@
 #pragma once
 
+#include "counter/counter.hpp"
 #include "shell/game_entity.hpp"
 
 namespace quenbalo::game {
@@ -12,8 +13,5 @@ class DrinkPickup final : public GameEntity {
     void tap(double x, double y) override;
     void alarm(int n) override;
 };
-
-// Whether a drink is waiting: the pick-up is shown.
-bool drink_waiting(const World& world);
 
 }  // namespace quenbalo::game

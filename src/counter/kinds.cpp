@@ -7,15 +7,16 @@
 #include "counter/trash_bin.hpp"
 #include "counter/tray.hpp"
 #include "counter/waitress.hpp"
+#include "shell/menu_table.hpp"
 #include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 
 void register_counter_kinds(KindRegistry& kinds) {
     kinds.add_kind<Camarera>("camarera");
-    kinds.add_kind<DrinkPickup>("comida0");
+    kinds.add_kind<DrinkPickup>(std::string(menu_item(0).station));
     for (int dish = 1; dish <= kDishes; ++dish) {
-        const std::string name = "comida" + std::to_string(dish);
+        const std::string name(menu_item(dish).station);
         kinds.add_kind<DishStation>(name, dish);
         kinds.add_kind<EmptyStationMarker>(name + "_parpa", dish);
     }

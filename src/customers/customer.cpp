@@ -1,12 +1,15 @@
 #include "customers/customer.hpp"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "customers/menu_items.hpp"
+#include "customers/payment.hpp"
 #include "customers/seat_table.hpp"
 #include "customers/signals.hpp"
 #include "shell/floating_points.hpp"
+#include "shell/game_events.hpp"
 #include "shell/waitress_trip.hpp"
 
 namespace quenbalo::game {
@@ -68,6 +71,7 @@ void Customer::arrive() {
     ++gs().clientes_sentados;
     seated_ = true;
     paid_ = false;
+    blamed_ = false;
     im = world().random().range(0, kLooks - 1);
     set_sprite("cliente_look" + std::to_string(im));
     scalex = world().random().range(0, 1) == 0 ? -1 : 1;
@@ -130,6 +134,9 @@ void Customer::leave() {
     for (const std::string_view icon : s.icons)
         show(world().first(icon), false);
 
+    // Before the day's end nobody served her: her patience ran out.
+    if (!paid_ && !blamed_ && !day_ended(world()))
+        announce(world(), LeftUnserved{seat_, vel, std::max(alarm_value(3), 0)});
     GameState& g = gs();
     --g.clientes_sentados;
     world().log().line("sale " + std::string(s.customer) +
@@ -155,17 +162,21 @@ void Customer::serve_check() {
     // Served already and about to go: her order still stands until she leaves,
     // but it is not to be paid or punished twice.
     if (paid_) return;
-    if (tray_matches(g, seat_)) {
-        serve_correct();
+    const OrderLack lack = order_lack(g, seat_);
+    if (lack.complete()) {
+        serve_correct(lack.order);
     } else {
-        serve_wrong();
+        serve_wrong(lack);
     }
 }
 
-void Customer::serve_correct() {
+void Customer::serve_correct(const Items& dishes) {
     paid_ = true;
     GameState& g = gs();
     g.coca[static_cast<std::size_t>(seat_)] = order_has_drink(g, seat_);
+    announce(world(), ServedRight{seat_, dishes,
+                                  g.coca[static_cast<std::size_t>(seat_)] == 1 ? kNoteWorthWithDrink
+                                                                               : kNoteWorth});
     for (const char* icon : {"servido0", "servido1", "servido2"})
         show(world().first(icon), false);
     g.servido.fill(kEmptySlot);
@@ -175,7 +186,9 @@ void Customer::serve_correct() {
     world().create(s.note, s.note_x, s.note_y);
 }
 
-void Customer::serve_wrong() {
+void Customer::serve_wrong(const OrderLack& lack) {
+    blamed_ = true;
+    announce(world(), ServedWrong{seat_, lack.missing, lack.extra});
     set_alarm(3, 1);
     world().create("cara_enfadada", x + 42, y - 100);
     request_cue(world(), cue_sorry, 30);
@@ -186,6 +199,11 @@ void Customer::serve_wrong() {
     GameState& g = gs();
     g.score += penalty;
     if (g.score < 0) g.score = 0;
+}
+
+int patience_left(const World& world, int seat) {
+    const auto* her = dynamic_cast<const Customer*>(world.first(game::seat(seat).customer));
+    return her != nullptr ? her->patience_left() : -1;
 }
 
 bool Customer::accepts_taps() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "customers/menu_items.hpp"
 #include "shell/game_entity.hpp"
 
 namespace quenbalo::game {
@@ -19,13 +20,20 @@ class Customer final : public GameEntity {
     // Sends her to serve this customer; `offset` is the y offset of the tapped entity.
     void send_waitress(double offset);
 
+    // Named state for readers beyond the rules.
+    bool seated() const { return seated_; }
+    // Steps until she gets up (-1 before her order shows): her patience, or the
+    // short wait after a serve.
+    int patience_left() const { return alarm_value(3); }
+    bool served() const { return paid_; }
+
   private:
     void arrive();
     void show_order();
     void leave();
     void serve_check();
-    void serve_correct();
-    void serve_wrong();
+    void serve_correct(const Items& dishes);
+    void serve_wrong(const OrderLack& lack);
     bool girl_look() const;
 
     int seat_;
@@ -34,7 +42,8 @@ class Customer final : public GameEntity {
     int vel = 0;
     // Arrived and not yet left: the one source of the seat's share of clientes_sentados.
     bool seated_ = false;
-    bool paid_ = false;  // served correctly since she sat down
+    bool paid_ = false;    // served correctly since she sat down
+    bool blamed_ = false;  // served wrongly since she sat down
 };
 
 }  // namespace quenbalo::game

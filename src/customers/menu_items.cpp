@@ -5,26 +5,6 @@
 #include <utility>
 
 namespace quenbalo::game {
-namespace {
-
-// The first day each menu size applies, in step with the dish unlock days.
-struct MenuStep {
-    int first_day;
-    int size;
-};
-constexpr std::array<MenuStep, 10> kMenuSteps{
-    {{1, 4}, {2, 5}, {3, 6}, {6, 7}, {8, 8}, {10, 9}, {12, 10}, {14, 11}, {17, 12}, {19, 13}}};
-
-}  // namespace
-
-int menu_size(int nivel) {
-    if (nivel < 1 || nivel > kDays) return 0;
-    int size = 0;
-    for (const MenuStep& s : kMenuSteps)
-        if (nivel >= s.first_day) size = s.size;
-    return size;
-}
-
 void desordenar_pedido(MenuArray& a, int n, Random& random) {
     n = std::clamp(n, 0, kMenuItems);
     for (int i = n - 1; i >= 2; --i) {
@@ -41,17 +21,22 @@ const MenuArray& build_order(GameState& gs, int seat, Random& random) {
     if (const int n = menu_size(gs.nivel); n > 0) desordenar_pedido(menu, n, random);
     auto& codes = gs.pe[static_cast<std::size_t>(seat)];
     for (std::size_t k = 0; k < codes.size(); ++k)
-        codes[k] = kItemCodes[static_cast<std::size_t>(menu[k])];
+        codes[k] = item_code(menu[k]);
     return menu;
 }
 
-bool tray_matches(const GameState& gs, int seat) {
-    long long tray = 1, order = 1;
-    for (const int code : gs.servido)
-        tray *= code;
+OrderLack order_lack(const GameState& gs, int seat) {
+    Items order;
     for (const int code : gs.pe[static_cast<std::size_t>(seat)])
-        order *= code;
-    return tray == order;
+        if (const int item = item_of(code); item >= 0) order.add(item);
+    std::array<int, kTraySlots> tray{};
+    for (std::size_t k = 0; k < tray.size(); ++k)
+        tray[k] = item_of(gs.servido[k]);
+    return lack_of(order, tray);
+}
+
+bool tray_matches(const GameState& gs, int seat) {
+    return order_lack(gs, seat).complete();
 }
 
 int order_has_drink(const GameState& gs, int seat) {

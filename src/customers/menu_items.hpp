@@ -2,16 +2,14 @@
 
 #include <array>
 
+#include "customers/customers.hpp"
 #include "platform/random.hpp"
 #include "shell/game_state.hpp"
+#include "shell/menu_table.hpp"
 
 namespace quenbalo::game {
 
 using MenuArray = std::array<int, kMenuItems>;
-
-// How many leading menu entries a day may order from: the drink and the dishes
-// unlocked by then. 0 for a day outside the run.
-int menu_size(int nivel);
 
 // desordenar_pedido0 .. 4: for i from n - 1 down to 2, swap a[i] with a[floor(i * u)].
 // Never with itself, and positions 0 and 1 are never the i of a step: the resulting
@@ -22,7 +20,8 @@ void desordenar_pedido(MenuArray& a, int n, Random& random);
 // Returns the menu array so seat 4 can log it.
 const MenuArray& build_order(GameState& gs, int seat, Random& random);
 
-// The match rule: tray product equals the order's code product.
+// The match rule: the tray holds the order's items, whatever the slot order
+// (the product of their prime codes agrees).
 bool tray_matches(const GameState& gs, int seat);
 
 // 1 when one of the seat's codes is the drink's.

@@ -1,6 +1,7 @@
 #include "day/day_clock.hpp"
 
 #include "day/depths.hpp"
+#include "shell/game_events.hpp"
 
 namespace quenbalo::game {
 
@@ -15,7 +16,10 @@ void DayClock::alarm(int n) {
         tween_rotate(0, -360, day, tween::Curve::Linear);
         set_alarm(1, day);
     } else if (n == 1) {
-        world().create(gs().goal_reached ? "level_completed" : "level_failed", 1054, 240);
+        const GameState& g = gs();
+        // Told before the panel moves the run on to the next day.
+        announce(world(), DayEnded{g.nivel, g.goal_reached, g.score, g.goal_of(g.nivel)});
+        world().create(g.goal_reached ? "level_completed" : "level_failed", 1054, 240);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "day/day_end.hpp"
 #include "day/depths.hpp"
 #include "shell/day_tunes.hpp"
+#include "shell/menu_table.hpp"
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/screen_cover.hpp"
@@ -17,14 +18,12 @@ namespace {
 constexpr int kSlideSteps = 45;
 constexpr double kFarEnterX = 1234;  // it starts further out than the failed panel
 constexpr double kExitX = -380;
-// The new days that bring a new dish, introduced before the day is played.
-constexpr std::array<int, 9> kUnlockDays{2, 3, 6, 8, 10, 12, 14, 17, 19};
 }  // namespace
 
 int room_after_completed_day(int new_day, bool game_over) {
     if (game_over) return room_final;
-    if (std::find(kUnlockDays.begin(), kUnlockDays.end(), new_day) != kUnlockDays.end())
-        return room_new_recipe;
+    // A new day that brings a new dish introduces it before it is played.
+    if (item_unlocked_on(new_day) >= 0) return room_new_recipe;
     return room_game;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/day_tunes.hpp"
+#include "shell/menu_table.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -40,7 +41,8 @@ void DayController::create() {
     g.nuevos_puntos = 0;
     g.importe_comprado = 0;
     g.totalmonedas.fill(0);
-    std::fill(g.total_comida.begin() + 1, g.total_comida.end(), 3);
+    for (int dish = 1; dish <= kDishes; ++dish)
+        g.total_comida[static_cast<std::size_t>(dish)] = menu_item(dish).stock;
     g.mesa.fill(0);
     g.servido.fill(kEmptySlot);
     for (auto& order : g.pedido)

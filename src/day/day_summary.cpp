@@ -7,7 +7,6 @@
 #include <string>
 
 #include "shell/extra_keys.hpp"
-#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -40,22 +39,31 @@ void DaySummary::create() {
     depth = kSummaryDepth;
     day_ = gs().nivel;
     run_before_ = gs().hscore;
+    events_.start(world());
 }
 
 void DaySummary::step() {
-    served_ = served_today(world());
-    if (!ended_ && world().exists("level_completed")) day_completed();
-    if (!ended_ && world().exists("level_failed")) day_failed();
-    if (ended_ && world().exists("level_completed") && counted_ < kCountSteps) {
+    events_.read(world(), [&](const GameEvent& event) {
+        if (ended_) return;
+        if (std::holds_alternative<ServedRight>(event)) ++served_;
+        if (const auto* end = std::get_if<DayEnded>(&event)) {
+            if (end->completed) {
+                day_completed(*end);
+            } else {
+                day_failed();
+            }
+        }
+    });
+    if (completed_ && counted_ < kCountSteps) {
         if (counted_ % kClinkEvery == 0 && sound_on()) world().audio().play_extra(kClink);
         ++counted_;
     }
 }
 
 // Kept at the moment the game saves the day's end.
-void DaySummary::day_completed() {
-    ended_ = true;
-    score_ = gs().score;  // the figure the run's total took, though coins still land
+void DaySummary::day_completed(const DayEnded& end) {
+    ended_ = completed_ = true;
+    score_ = end.score;  // the figure the run's total took, though coins still land
     run_total_ = clamp_sum(run_before_, score_);
     SaveSession file = world().save().open(gs().kuki);
     file.write(kExtraSection, kExtraDayCompleted, 1);
@@ -78,7 +86,7 @@ void DaySummary::day_failed() {
 
 void DaySummary::draw(Canvas& canvas) {
     const Entity* panel = world().first("level_completed");
-    if (panel == nullptr || !ended_) return;
+    if (panel == nullptr || !completed_) return;
     const SpriteTable& sprites = world().sprites();
     const GameState& g = gs();
     const double px = panel->x, py = panel->y;

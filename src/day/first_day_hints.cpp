@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "counter/counter.hpp"
+#include "customers/customers.hpp"
 #include "shell/extra_keys.hpp"
 #include "shell/waitress_trip.hpp"
 
@@ -18,11 +20,6 @@ constexpr double kFadeStep = 0.12;
 constexpr double kGaugeDx = 5, kGaugeDy = 2;     // the gauge, from the machine's point
 constexpr double kWordsHalf = 120, kEdge = 4;    // the words' half width; kept off the edge
 constexpr double kBesideX = 200, kBesideY = 50;  // words beside the hand, from its tip
-
-int item_of(int code) {
-    const auto it = std::find(kItemCodes.begin(), kItemCodes.end(), code);
-    return it == kItemCodes.end() ? -1 : static_cast<int>(it - kItemCodes.begin());
-}
 
 bool shown(const World& world, const std::string& kind) {
     const Entity* e = world.first(kind);
@@ -41,29 +38,6 @@ std::vector<int> waiting_seats(const World& world, const GameState& g) {
     return seats;
 }
 
-struct Lacking {
-    std::vector<int> items;  // what the order still needs, in its own order
-    bool tray_full = true;
-};
-
-// What a seat's order lacks once the tray's items are taken off it; nothing
-// when the tray holds an item the order has no place for.
-std::optional<Lacking> lacking_for(const GameState& g, int seat) {
-    Lacking left;
-    for (const int code : g.pe[static_cast<std::size_t>(seat)])
-        left.items.push_back(item_of(code));
-    for (const int code : g.servido) {
-        if (code == kEmptySlot) {
-            left.tray_full = false;
-            continue;
-        }
-        const auto it = std::find(left.items.begin(), left.items.end(), item_of(code));
-        if (it == left.items.end()) return std::nullopt;
-        left.items.erase(it);
-    }
-    return left;
-}
-
 }  // namespace
 
 std::optional<Hint> next_hint(const World& world, const GameState& g, bool order_read) {
@@ -77,28 +51,26 @@ std::optional<Hint> next_hint(const World& world, const GameState& g, bool order
 
     // The first order the tray can still become: a tray loaded for a later
     // customer is followed on to her, not left without a hint.
-    std::optional<Lacking> lacking;
+    std::optional<OrderLack> lacking;
     int seat = -1;
     for (const int s : seats) {
-        lacking = lacking_for(g, s);
-        if (lacking) {
+        if (const OrderLack lack = order_lack(g, s); lack.extra.empty()) {
+            lacking = lack;
             seat = s;
             break;
         }
     }
     if (!lacking) return std::nullopt;  // nothing of ours fits this tray
-    if (lacking->items.empty()) return Hint{HintWord::Serve, "cliente" + std::to_string(seat)};
-    if (lacking->tray_full) return std::nullopt;
-    for (const int item : lacking->items) {
+    if (lacking->missing.empty()) return Hint{HintWord::Serve, "cliente" + std::to_string(seat)};
+    if (lacking->free_slots == 0) return std::nullopt;
+    for (const int item : lacking->missing) {
         if (item <= kDrink) continue;
         if (g.total_comida[static_cast<std::size_t>(item)] == 0)
             return Hint{HintWord::Restock, "telefono"};
         return Hint{HintWord::Dish, "comida" + std::to_string(item)};
     }
     if (shown(world, "comida0")) return Hint{HintWord::Grab, "comida0"};
-    const Entity* machine = world.first("maquina_bebidas");
-    if (machine != nullptr && machine->alarm_value(1) > 0)
-        return Hint{HintWord::Brewing, "maquina_bebidas"};
+    if (drink_brewing(world)) return Hint{HintWord::Brewing, "maquina_bebidas"};
     return Hint{HintWord::Brew, "maquina_bebidas"};
 }
 
@@ -118,8 +90,7 @@ void FirstDayHints::create() {
 void FirstDayHints::step() {
     ++bob_;
     // A hint's step is done the moment she is sent off to do it.
-    const Entity* target = world().get(gs().ultimo_objeto);
-    const bool walking = target != nullptr && target->alarm_value(0) > 0;
+    const bool walking = waitress_walking(world());
     const bool tapped = world().taps_dispatched() != taps_;
     taps_ = world().taps_dispatched();
 

@@ -22,8 +22,8 @@ void register_day_kinds(KindRegistry& kinds) {
     // Between days: the new-recipe and game-completed screens.
     kinds.add_kind<InitRoomNewRecipe>("init_room_new_recipe");
     kinds.add_kind<CartelNewRecipe>("cartel_new_recipe");
-    for (const RecipeCard& card : kRecipeCards)
-        kinds.add_kind<RecipeCardEntity>(std::string(card.kind));
+    for (const MenuItem& item : kMenu)
+        if (!item.card.empty()) kinds.add_kind<RecipeCardEntity>(std::string(item.card));
     kinds.add_kind<CartelGameCompleted>("cartel_game_completed");
     kinds.add_kind<FinalChicaSaltando>("final_chica_saltando");
     kinds.add_kind<BilleteClaro>("billete_claro");

@@ -24,7 +24,7 @@ void InitRoomNewRecipe::create() {
 
 void InitRoomNewRecipe::alarm(int n) {
     if (n != 0) return;
-    if (recipe_card_of(gs().nivel) != nullptr) {
+    if (!recipe_card_of(gs().nivel).empty()) {
         world().create("cartel_new_recipe", kCentreX, kCentreY);
     } else {
         ir_a_room(world(), room_game);
@@ -45,8 +45,8 @@ void CartelNewRecipe::alarm(int n) {
             ir_a_room(world(), room_game);
             break;
         case 1:
-            if (const RecipeCard* card = recipe_card_of(gs().nivel))
-                world().create(card->kind, kCentreX, kCentreY);
+            if (const std::string_view card = recipe_card_of(gs().nivel); !card.empty())
+                world().create(card, kCentreX, kCentreY);
             break;
         case 2:
             play("new_recipe");
@@ -64,8 +64,8 @@ void CartelNewRecipe::tap(double, double) {
     set_alarm(3, 1);
     tween_scale(1, 0, kCloseSteps, tween::Curve::ExpoOut);
     set_alarm(0, kLeaveAfter);
-    if (const RecipeCard* card = recipe_card_of(gs().nivel))
-        if (Entity* shown = world().first(card->kind))
+    if (const std::string_view card = recipe_card_of(gs().nivel); !card.empty())
+        if (Entity* shown = world().first(card))
             shown->tween_fade(1, 0, kCloseSteps, tween::Curve::ExpoOut);
 }
 

@@ -5,6 +5,7 @@
 #include "day/day_labels.hpp"
 #include "day/depths.hpp"
 #include "shell/figure_colour.hpp"
+#include "shell/game_events.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -43,7 +44,10 @@ void ScoreLabel::step() {
     }
     if (world().exists("goal_reached")) return;
     nivelsuperado = g.score >= g.goal_of(g.nivel);
-    if (nivelsuperado && !world().exists("level_failed")) world().create("goal_reached", 427, 240);
+    if (nivelsuperado && !world().exists("level_failed")) {
+        world().create("goal_reached", 427, 240);
+        announce(world(), GoalReached{g.nivel, g.score, g.goal_of(g.nivel)});
+    }
 }
 
 void ScoreLabel::draw_end(Canvas& canvas) {

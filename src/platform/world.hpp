@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/announcements.hpp"
 #include "platform/entity.hpp"
 #include "platform/kind_registry.hpp"
 #include "platform/particles.hpp"
@@ -52,6 +53,9 @@ class World {
     DeviceSwitches& device() const { return services_.device; }
     bool extras() const { return services_.extras; }
     Particles& particles() { return particles_; }
+    // What the rules announce, for the readers beyond them.
+    Announcements& announcements() { return announcements_; }
+    const Announcements& announcements() const { return announcements_; }
     const SpriteTable& sprites() const { return sprites_; }
     const KindRegistry& kinds() const { return kinds_; }
 
@@ -166,6 +170,7 @@ class World {
     Services services_;
     std::unique_ptr<StateRecord> state_;
     Particles particles_;
+    Announcements announcements_;
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;

@@ -17,11 +17,6 @@ inline constexpr int kMenuItems = 13;
 inline constexpr int kTraySlots = 3;
 inline constexpr int kNoOrder = -2;
 inline constexpr int kEmptySlot = -1;
-// Item i (0 the drink, 1..12 the dishes) has the (i + 1)-th prime as its code, so a
-// tray matches an order when the products agree, whatever the slot order.
-inline constexpr std::array<int, kMenuItems> kItemCodes{2,  3,  5,  7,  11, 13, 17,
-                                                        19, 23, 29, 31, 37, 41};
-inline constexpr int kDrinkCode = kItemCodes[0];
 
 // The one game-wide record. Fields keep the names the game's rules use.
 struct GameState final : StateRecord {

@@ -40,6 +40,11 @@ double start_trip(World& world, const Trip& trip) {
     return steps;
 }
 
+bool waitress_walking(const World& world) {
+    const Entity* target = world.get(world.state<GameState>().ultimo_objeto);
+    return target != nullptr && target->alarm_value(0) > 0;
+}
+
 void arrival_reset(World& world) {
     if (Waitress* her = waitress(world)) her->stand();
 }

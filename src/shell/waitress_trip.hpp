@@ -38,6 +38,9 @@ bool input_locked(const World& world);
 // A T of 0 that the target does not raise arms nothing: an alarm of 0 never fires.
 double start_trip(World& world, const Trip& trip);
 
+// She is on her way to her last target: its arrival is still to come.
+bool waitress_walking(const World& world);
+
 // The reset every arrival handler begins with.
 void arrival_reset(World& world);
 

@@ -18,9 +18,9 @@ void BuyButton::create() {
 
 void BuyButton::tap(double /*x*/, double /*y*/) {
     GameState& s = gs();
-    if (!dish_on_menu(dish_, s.nivel)) return;
+    if (!on_menu(dish_, s.nivel)) return;
     if (s.compra[dish_] >= kFullStock) return;
-    const int price = buy_dish(dish_).price;
+    const int price = menu_item(dish_).price;
     if (Entity* panel = world().first(kRestockPanel)) panel->set_alarm(1, 1);
     ++s.compra[dish_];
     s.importe_comprado += price;

@@ -37,7 +37,7 @@ void RestockPanel::fill() {
     world().create(kRemainingLabel, 155, 422);
     for (int n = 1; n <= kDishes; ++n) {
         const BuyDish& d = buy_dish(n);
-        if (dish_on_menu(n, gs().nivel)) world().create(buy_button_kind(n), d.x, d.y);
+        if (on_menu(n, gs().nivel)) world().create(buy_button_kind(n), d.x, d.y);
     }
 }
 

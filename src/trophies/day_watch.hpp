@@ -1,17 +1,14 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-
 #include "platform/world.hpp"
-#include "shell/game_state.hpp"
+#include "shell/game_events.hpp"
 #include "trophies/play_record.hpp"
 
 namespace quenbalo::game {
 
-// Counts what happens in one day from what can be seen of the game each step:
-// money notes appearing, angry faces, tables freed, the drink glass showing,
-// stock rising while the phone panel is open. It changes nothing it looks at.
+// Counts what happens in one day from what the rules announce: serves right and
+// wrong, customers who ran out of patience, drinks brewed, portions bought and
+// the day's end. It changes nothing it reads.
 class DayWatch {
   public:
     void begin(const World& world);
@@ -21,12 +18,8 @@ class DayWatch {
 
   private:
     DayFigures today_;
-    std::array<bool, kTables> note_{};
-    std::array<bool, kTables> taken_{};
-    std::array<bool, kTables> answered_{};  // served, right or wrong, since sitting down
-    std::int64_t last_face_ = 0;
-    bool glass_ = false;
-    std::array<int, kDishes + 1> stock_{};
+    EventReader events_;
+    bool ended_ = false;
 };
 
 }  // namespace quenbalo::game

@@ -10,11 +10,6 @@
 
 namespace quenbalo::game {
 
-int served_today(const World& world) {
-    const auto* keeper = dynamic_cast<const RecordKeeper*>(world.first(kPlayRecordKind));
-    return keeper != nullptr ? keeper->today().served : 0;
-}
-
 int today_as_number() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

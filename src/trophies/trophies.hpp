@@ -15,10 +15,6 @@ inline constexpr std::string_view kBestRunsPanelKind = "cartel_records";
 
 void register_trophy_kinds(KindRegistry& kinds);
 
-// Customers served right in the day so far (or the last one, once it has
-// ended), as the record of play counts them; 0 where it is not kept.
-int served_today(const World& world);
-
 // Whether one of the panels is over the menu: the menu's buttons then take no
 // taps, and the Back key closes the panel instead of ending the game.
 inline bool menu_panel_open(const World& world) {

@@ -56,6 +56,16 @@ TEST(TraceTest, DumpsShowTheStepAsDrawn) {
     }
 }
 
+// `--steps N` runs steps 0 to N - 1: a dump asked for at step N is never made.
+TEST(TraceTest, NoStepIsRunPastTheLastOne) {
+    TempDir save;
+    const GameRun run = run_game(save.path(), {"--steps", "10", "--dump-at", "9,10"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const auto dumps = run.of("state");
+    ASSERT_EQ(dumps.size(), 1u);
+    EXPECT_EQ(dumps[0]["step"], 9);
+}
+
 // Standing in for a full disk or a closed standard output: every write fails.
 struct RefusingBuffer : std::streambuf {
     int overflow(int) override { return traits_type::eof(); }

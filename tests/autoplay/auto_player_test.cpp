@@ -30,7 +30,7 @@ struct Day {
         view.bin = &add("basura", {794, 324, 849, 404});
         view.phone = &add("telefono", {15, 6, 65, 68});
         Thing& customer = add("cliente2", {424, 96, 506, 177});
-        customer.alarms[3] = 2000;  // patience left
+        view.patience = {-1, -1, 2000, -1, -1};
         view.customers[2] = &customer;
         view.bubbles[2] = &add("bocadillo2", {414, 35, 515, 89});
     }
@@ -78,9 +78,8 @@ TEST(AutoPlayerTest, TapsWhatTheOrderNeedsNext) {
          "telefono"},
         {"nothing while she walks",
          [](Day& d) {
-             Thing& station = d.find("comida3");
-             station.alarms[0] = 12;
-             d.view.trip = &station;
+             d.view.trip = &d.find("comida3");
+             d.view.walking = true;
          },
          nullptr},
         {"a new drink when none is waiting", [](Day& d) { d.find("comida0").visible = false; },

@@ -14,8 +14,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The view against the whole dump of the same moment: every thing with its
-// tap box and alarms, the day's numbers, and each named slot on the first of
-// its kind.
+// tap box, the day's numbers and named state, and each named slot on the
+// first of its kind.
 void expect_view_matches_dump(const PlayView& v, const Json& dump, std::int64_t step) {
     SCOPED_TRACE("step " + std::to_string(step));
     const Json& list = dump["entities"];
@@ -27,16 +27,20 @@ void expect_view_matches_dump(const PlayView& v, const Json& dump, std::int64_t 
         EXPECT_EQ(t.visible, e["visible"].get<bool>());
         EXPECT_EQ(t.alpha, e["alpha"].get<double>());
         EXPECT_EQ(t.xscale, e["xscale"].get<double>());
-        EXPECT_EQ(Json(t.alarms), e["alarms"]);
         const Json box =
             t.box ? Json{t.box->left, t.box->top, t.box->right, t.box->bottom} : Json();
         EXPECT_EQ(box, e["bbox"]);
         if (e["id"] == dump["gamestate"]["ultimo_objeto"]) {
             EXPECT_EQ(v.trip, &t);
+            EXPECT_EQ(v.walking, e["alarms"][0].get<int>() > 0);
         }
         if (e["kind"] == "maquina_bebidas" && v.machine == &t) {
-            EXPECT_EQ(v.brew_ticks, e["contador"]);
+            EXPECT_EQ(v.brewing, e["contador"].get<int>() > 0 || e["alarms"][1].get<int>() > 0);
         }
+        for (std::size_t seat = 0; seat < v.customers.size(); ++seat)
+            if (v.customers[seat] == &t) {
+                EXPECT_EQ(v.patience[seat], e["alarms"][3]);
+            }
     }
     const auto first = [&](const std::string& kind) -> const PlayView::Thing* {
         for (std::size_t i = 0; i < list.size(); ++i)

@@ -36,7 +36,7 @@ struct Diner {
         for (const int seat : {2, 4}) {
             const double x = 250.0 + 100 * seat;
             Thing& customer = add(seat == 2 ? "cliente2" : "cliente4", {x, 96, x + 80, 177});
-            customer.alarms[3] = 2000;  // patience left
+            view.patience[static_cast<std::size_t>(seat)] = 2000;
             view.customers[static_cast<std::size_t>(seat)] = &customer;
         }
     }
@@ -44,11 +44,24 @@ struct Diner {
     const Thing& find(std::string_view kind) { return thing_of(view, kind); }
 };
 
+// The levels as the README's table gives them.
 TEST(AutoplaySkillTest, NamedLevelsRiseInSkillAndTheExpertIsThePlayersOwnWay) {
-    for (const NamedSkill& level : kSkillLevels) {
+    const struct {
+        const char* name;
+        int delay;
+        double mistakes;
+        bool ahead;
+    } levels[] = {
+        {"novice", 24, 0.10, false},
+        {"casual", 12, 0.04, false},
+        {"expert", 4, 0, true},
+    };
+    for (const auto& level : levels) {
         const auto parsed = parse_autoplay_skill(level.name);
         ASSERT_TRUE(parsed) << parsed.error();
-        EXPECT_EQ(*parsed, level.skill) << level.name;
+        EXPECT_EQ(parsed->delay, level.delay) << level.name;
+        EXPECT_DOUBLE_EQ(parsed->mistakes, level.mistakes) << level.name;
+        EXPECT_EQ(parsed->ahead, level.ahead) << level.name;
     }
     EXPECT_EQ(*parse_autoplay_skill("expert"), AutoplaySkill{});
     for (std::size_t i = 1; i < kSkillLevels.size(); ++i) {

@@ -9,12 +9,11 @@
 
 namespace quenbalo::test {
 
-// A thing on the player's screen, with no alarm running; reserve the view's
-// things first when slots are to point into them.
+// A thing on the player's screen; reserve the view's things first when slots
+// are to point into them.
 inline PlayView::Thing& add_thing(PlayView& view, std::string_view kind, Box box) {
     PlayView::Thing& t = view.things.emplace_back();
     t.kind = kind;
-    t.alarms.fill(-1);
     t.box = box;
     return t;
 }

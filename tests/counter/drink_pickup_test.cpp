@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "counter/brew_gauge.hpp"
+#include "counter/drink_pickup.hpp"
 #include "counter_world.hpp"
 
 namespace quenbalo::test {
@@ -43,6 +47,52 @@ TEST(DrinkPickupTest, AFullTrayLeavesTheDrinkWaiting) {
     EXPECT_EQ(c.alarm("comida0", 1), -1);
     c.run(10);
     EXPECT_TRUE(pickup.visible);
+}
+
+// Where the drink machine's gauge is drawn, step by step.
+class GaugeCanvas final : public Canvas {
+  public:
+    explicit GaugeCanvas(SpriteId gauge) : gauge_(gauge) {}
+    void sprite(const SpriteDraw& d) override {
+        if (d.sprite == gauge_) drawn.push_back(d);
+    }
+    void ring(double, double, double, double, Colour, double) override {}
+    void disc(double, double, double, Colour, double) override {}
+    std::vector<SpriteDraw> drawn;
+
+  private:
+    SpriteId gauge_;
+};
+
+// A tap on the pick-up with a drink waiting takes the drink: the gauge stays at
+// rest on its full frame. Only a tap on the empty pick-up makes it pulse red.
+TEST(DrinkPickupTest, OnlyATapOnTheEmptyPickUpMakesTheGaugeSayNotYet) {
+    constexpr int kFull = game::BrewGauge::kLevels, kNotYet = kFull + 1;
+    for (const bool waiting : {true, false}) {
+        SCOPED_TRACE(waiting ? "a drink waits" : "no drink");
+        CounterWorld c;
+        c.at("comida0").visible = waiting;
+        const auto box = c.at("comida0").bbox();
+        ASSERT_TRUE(box.has_value());
+        c.g.world->queue_tap(box->centre_x(), box->centre_y());
+        GaugeCanvas canvas(c.g.world->sprites().find("brew_gauge"));
+        bool said_not_yet = false;
+        int at_rest = 0;  // steps seen with the drink still waiting
+        for (int i = 0; i < game::BrewGauge::kPulseSteps; ++i) {
+            const std::size_t before = canvas.drawn.size();
+            c.g.world->step(canvas);
+            c.g.headless.step();
+            ASSERT_EQ(canvas.drawn.size(), before + 1) << "one gauge a step";
+            const SpriteDraw& d = canvas.drawn.back();
+            said_not_yet = said_not_yet || d.frame == kNotYet;
+            if (!waiting || !game::drink_waiting(*c.g.world)) continue;
+            EXPECT_EQ(d.frame, kFull) << "step " << i;
+            EXPECT_DOUBLE_EQ(d.xscale, 1) << "step " << i;
+            ++at_rest;
+        }
+        EXPECT_EQ(said_not_yet, !waiting);
+        EXPECT_GE(at_rest, waiting ? 6 : 0) << "steps before she takes the drink";
+    }
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ OrderStats many_orders(int nivel, std::uint64_t seed, int orders = kOrders) {
         }
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(gs.pe[static_cast<std::size_t>(o % kTables)][static_cast<std::size_t>(k)],
-                      kItemCodes[static_cast<std::size_t>(menu[static_cast<std::size_t>(k)])]);
+                      item_code(menu[static_cast<std::size_t>(k)]));
         for (int k = menu_size(nivel); k < kMenuItems; ++k)
             EXPECT_EQ(menu[static_cast<std::size_t>(k)], k) << "the shuffle left its range";
     }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <set>
 #include <tuple>
 
 #include "day/day_completed_panel.hpp"
@@ -121,6 +122,43 @@ TEST(DayCompletedTest, TheRunScoreStopsAtTheEndsOfAnInt) {
         d.state().score = score;
         end_day(d, true);
         EXPECT_EQ(d.state().hscore, sum) << stored << " + " << score;
+    }
+}
+
+// The new dish comes before days 2, 3, 6, 8, 10, 12, 14, 17 and 19, and only then.
+TEST(DayCompletedTest, TheNewRecipeScreenComesBeforeTheUnlockDays) {
+    const std::set<int> unlock_days{2, 3, 6, 8, 10, 12, 14, 17, 19};
+    for (int new_day = 2; new_day <= 20; ++new_day)
+        EXPECT_EQ(game::room_after_completed_day(new_day, false),
+                  unlock_days.contains(new_day) ? game::room_new_recipe : game::room_game)
+            << "day " << new_day;
+    EXPECT_EQ(game::room_after_completed_day(1, true), game::room_final);
+}
+
+// The [data] section of a save file's text.
+std::string data_section(const std::string& file) {
+    const auto from = file.find("[data]\n");
+    if (from == std::string::npos) return {};
+    return file.substr(from, file.find("\n[", from) - from + 1);
+}
+
+// What the save file holds once a day is completed: the next day and the run's
+// total under their own keys, the total back to 0 once day 20 ends the run.
+TEST(DayCompletedTest, TheSaveFileHoldsTheNextDayAndTheRunsTotal) {
+    struct Case {
+        int day;
+        const char* nivel;
+        const char* hscore;
+    };
+    for (const Case c :
+         {Case{7, "\nnivel=8\n", "\nhscore=6300\n"}, Case{20, "\nnivel=1\n", "\nhscore=0\n"}}) {
+        DayWorld d(c.day);
+        d.state().hscore = 5000;
+        d.state().score = 1300;
+        ASSERT_NE(end_day(d, true), nullptr);
+        const std::string data = data_section(read_file(d.dir.path() / d.state().kuki));
+        EXPECT_NE(data.find(c.nivel), std::string::npos) << "day " << c.day << ":\n" << data;
+        EXPECT_NE(data.find(c.hscore), std::string::npos) << "day " << c.day << ":\n" << data;
     }
 }
 

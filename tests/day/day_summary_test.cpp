@@ -3,9 +3,12 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
+#include <vector>
 
 #include "counter/brew_gauge.hpp"
 #include "day/day_summary.hpp"
+#include "day/day_world.hpp"
 #include "support/game_run.hpp"
 #include "support/temp_dir.hpp"
 
@@ -21,6 +24,54 @@ TEST(DaySummaryTest, StarsComeAtTheGoalAndAtOneAndAHalfAndTwiceIt) {
           Case{1999, 1000, 2}, Case{2000, 1000, 3}, Case{1501, 1001, 1}, Case{-15, 1000, 0},
           Case{2'000'000'000, 1'000'000'000, 3}})
         EXPECT_EQ(game::day_stars(c.score, c.goal), c.stars) << c.score << " of " << c.goal;
+}
+
+// What the summary draws: its stars, lit or not, and its numbers' glyphs.
+class SummaryCanvas final : public Canvas {
+  public:
+    SummaryCanvas(SpriteId star, SpriteId font) : star_(star), font_(font) {}
+    void sprite(const SpriteDraw& d) override {
+        if (d.sprite == star_) lit += d.frame == 1 ? 1 : 0;
+        if (d.sprite == font_) glyphs.push_back(d);
+    }
+    void ring(double, double, double, double, Colour, double) override {}
+    void disc(double, double, double, Colour, double) override {}
+    // The score row's count, the first number drawn.
+    int score_shown() const {
+        std::string text;
+        for (const SpriteDraw& g : glyphs)
+            if (g.y == glyphs.front().y) text += static_cast<char>(32 + g.frame);
+        return std::atoi(text.c_str());
+    }
+    int lit = 0;
+    std::vector<SpriteDraw> glyphs;
+
+  private:
+    SpriteId star_, font_;
+};
+
+// A day of twice its goal: as the panel counts the score up, each star lights
+// only once the count has passed its mark.
+TEST(DaySummaryTest, EachStarLightsAsTheCountPassesItsMark) {
+    DayWorld d(1);
+    d.state().score = 2000;  // the goal of day 1 is 1000
+    d.state().goal_reached = true;
+    d.first("aguja_reloj")->set_alarm(1, 1);
+    d.run(2);
+    ASSERT_NE(d.first("level_completed"), nullptr);
+    Entity* summary = d.first("day_summary");
+    ASSERT_NE(summary, nullptr);
+    std::set<int> lit_seen;
+    for (int i = 0; i <= game::DaySummary::kCountSteps; ++i) {
+        d.run();
+        SummaryCanvas canvas(d.world->sprites().find("summary_star"), d.state().fuente2.strip());
+        summary->draw(canvas);
+        const int shown = canvas.score_shown();
+        const int marks = (shown >= 1000) + (shown >= 1500) + (shown >= 2000);
+        EXPECT_EQ(canvas.lit, marks) << "at " << shown;
+        lit_seen.insert(canvas.lit);
+    }
+    EXPECT_EQ(lit_seen, (std::set<int>{0, 1, 2, 3})) << "the count passed every mark";
 }
 
 TEST(DaySummaryTest, TheBrewGaugeFillsWithTheMachinesTicksAndIsFullOnlyWhenTheDrinkWaits) {
@@ -110,26 +161,35 @@ TEST(DaySummaryTest, HintsBelongToTheFirstDayOfANewPlayer) {
 
 // The switch under the first day's pause card: a tap on it turns the hints off (and
 // the day goes on, as any tap on the pause screen does); elsewhere it changes nothing.
+// From day 2 on there is no switch: the same tap keeps nothing.
 TEST(DaySummaryTest, ThePauseScreensSwitchTurnsTheHintsOff) {
     struct Case {
         const char* name;
+        const char* save;
         const char* tap;
         bool off;
+        bool hints;
     };
-    for (const Case c : {Case{"on the switch", "428", true}, Case{"beside it", "300", false}}) {
+    for (const Case c :
+         {Case{"on the switch", "", "428", true, false}, Case{"beside it", "", "300", false, true},
+          Case{"where it would be on day 2", "[data]\nvc=1\nnivel=2\n", "428", false, false}}) {
         SCOPED_TRACE(c.name);
         TempDir dir;
+        if (*c.save != '\0') std::ofstream(dir.path() / "quenbalo.ini") << c.save;
         const std::string script =
             "400 tap btn_play\n900 tap btn_pausa\n950 tap 427 " + std::string(c.tap) + "\n";
-        const GameRun run = run_game(dir.path(), {"--steps", "1000", "--dump-at", "990"}, script);
+        const GameRun run =
+            run_game(dir.path(), {"--steps", "1000", "--dump-at", "940,990"}, script);
         ASSERT_EQ(run.exit_code, 0) << run.err;
+        ASSERT_NE(run.state_at(940), nullptr);
+        EXPECT_TRUE((*run.state_at(940))["gamestate"]["isPaused"].get<bool>());
         const auto* state = run.state_at(990);
         ASSERT_NE(state, nullptr);
         EXPECT_FALSE((*state)["gamestate"]["isPaused"].get<bool>());
         bool hints = false;
         for (const auto& e : (*state)["entities"])
             hints = hints || e["kind"] == "hints_first_day";
-        EXPECT_EQ(hints, !c.off);
+        EXPECT_EQ(hints, c.hints);
         using Kept = std::map<std::string, int>;
         const Kept expected = c.off ? Kept{{"hints_off", 1}} : Kept{};
         EXPECT_EQ(extra_saves(run), expected);

@@ -464,5 +464,24 @@ TEST(SaveStoreTest, OnlyOneRunningCopyWritesTheFolder) {
     EXPECT_EQ(next.claim(), SaveStore::Claim::Owned);
 }
 
+// A second copy of the game started on a folder another copy owns leaves a
+// damaged file where it is; only the owner sets it aside.
+TEST(SaveStoreTest, OnlyTheOwnerSetsADamagedFileAside) {
+    SaveFixture owner;
+    ASSERT_EQ(owner.store.claim(), SaveStore::Claim::Owned);
+    const std::string damaged(5000, '\0');
+    owner.put(damaged);
+    const GameRun second = run_game(owner.dir.path(), {"--steps", "30"});
+    ASSERT_EQ(second.exit_code, 0) << second.err;
+    EXPECT_NE(second.err.find("another copy of the game is running"), std::string::npos)
+        << second.err;
+    EXPECT_TRUE(owner.contents() == damaged) << "the file is as it was";
+    EXPECT_FALSE(std::filesystem::exists(owner.dir.path() / "quenbalo.ini.unreadable"));
+
+    owner.store.open("quenbalo.ini").close();
+    EXPECT_FALSE(std::filesystem::exists(owner.file()));
+    EXPECT_TRUE(std::filesystem::exists(owner.dir.path() / "quenbalo.ini.unreadable"));
+}
+
 }  // namespace
 }  // namespace quenbalo::test

@@ -125,5 +125,31 @@ TEST(DayRecordTest, TheRecordCarriesOnAndDamagedEntriesReadAsNothing) {
     holds("trophies", trophies);
 }
 
+// A save from before the record was kept: the day it has reached was reached by
+// completing the ones before it. Day 7 won there is the furthest day 8 and earns
+// the day-5 trophy; the next launch's day 8 moves it on again.
+TEST(DayRecordTest, AnOlderSavesDayCountsAsReached) {
+    TempDir dir;
+    std::ofstream(dir.path() / "quenbalo.ini") << "[data]\nvc=2\nhscore=9000\nmusica=1\nnivel=7\n";
+    const auto extra = [&](const std::string& key) {
+        const std::string ini = file_text(dir.path() / "quenbalo.ini");
+        const auto at = ini.find("\n" + key + "=", ini.find("[extra]"));
+        return at == std::string::npos ? -1 : std::atoi(ini.c_str() + at + key.size() + 2);
+    };
+    for (const int day : {7, 8}) {
+        SCOPED_TRACE("day " + std::to_string(day));
+        const GameRun run = autoplay_first_day(dir);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const auto records = run.of("day_record");
+        ASSERT_EQ(records.size(), 1u);
+        ASSERT_EQ(records[0]["day"], day);
+        ASSERT_EQ(records[0]["won"], true) << "the player wins it";
+        EXPECT_EQ(extra("furthest_day"), day + 1);
+        const int trophies = extra("trophies");
+        EXPECT_NE(trophies & 1 << 2, 0) << "day 5 reached: " << trophies;
+        EXPECT_EQ(trophies & 1 << 3, 0) << "day 10 not yet: " << trophies;
+    }
+}
+
 }  // namespace
 }  // namespace quenbalo::test

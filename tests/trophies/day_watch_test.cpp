@@ -7,9 +7,11 @@
 namespace quenbalo::test {
 namespace {
 
-// Each way a customer can go counts once, and only as what it was: a customer
-// sent off by a wrong tray did not run out of patience.
-TEST(DayWatchTest, EveryCustomerCountsOnceAsHowTheyLeft) {
+// Each way a customer can go counts once, and only as what it was, at every seat:
+// a customer sent off by a wrong tray did not run out of patience. The pictures
+// that show it (the angry face, the money note) are moved about after every step,
+// as a change of the art would move them; the record reads what the rules said.
+TEST(DayWatchTest, EveryCustomerCountsOnceAsHowTheyLeftWhereverThePicturesAre) {
     enum class Visit { served_right, served_wrong, kept_waiting };
     struct Case {
         const char* name;
@@ -22,28 +24,44 @@ TEST(DayWatchTest, EveryCustomerCountsOnceAsHowTheyLeft) {
         {"kept waiting", Visit::kept_waiting, 0, 0, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SeatWorld w;
-        w.seat_with_order(3);
-        if (c.visit == Visit::served_right) w.load_tray_with_order(3);
-        if (c.visit == Visit::served_wrong) {
-            w.state().pe[3] = {2, 3, 7};
-            w.state().servido = {41, 37, 31};
+        for (int seat = 0; seat < game::kTables; ++seat) {
+            SCOPED_TRACE(std::string(c.name) + " at seat " + std::to_string(seat));
+            SeatWorld w;
+            const auto move_pictures = [&] {
+                for (const char* kind : {"cara_enfadada", "dinero0", "dinero1", "dinero2",
+                                         "dinero3", "dinero4", "comida0"})
+                    for (Entity* e : w.world->all(kind)) {
+                        e->x += 137;
+                        e->y -= 23;
+                    }
+            };
+            w.seat_with_order(seat);
+            const std::string at = std::to_string(seat);
+            if (c.visit == Visit::served_right) w.load_tray_with_order(seat);
+            if (c.visit == Visit::served_wrong) {
+                w.state().pe[static_cast<std::size_t>(seat)] = {2, 3, 7};
+                w.state().servido = {41, 37, 31};
+            }
+            if (c.visit != Visit::kept_waiting) {
+                w.tap("bocadillo" + at);
+                w.run_to_arrival("cliente" + at);
+            }
+            w.run_until(
+                [&] {
+                    move_pictures();
+                    return w.state().mesa[static_cast<std::size_t>(seat)] == 0;
+                },
+                4000);
+            w.run();
+            ASSERT_EQ(w.state().mesa[static_cast<std::size_t>(seat)], 0) << "she has left";
+            const auto* keeper =
+                dynamic_cast<const game::RecordKeeper*>(w.world->first(game::kPlayRecordKind));
+            ASSERT_NE(keeper, nullptr);
+            const game::DayFigures& today = keeper->today();
+            EXPECT_EQ(today.served, c.served);
+            EXPECT_EQ(today.served_wrong, c.wrong);
+            EXPECT_EQ(today.left_unserved, c.unserved);
         }
-        if (c.visit != Visit::kept_waiting) {
-            w.tap("bocadillo3");
-            w.run_to_arrival("cliente3");
-        }
-        w.run_until([&] { return w.state().mesa[3] == 0; }, 4000);
-        w.run();
-        ASSERT_EQ(w.state().mesa[3], 0) << "she has left";
-        const auto* keeper =
-            dynamic_cast<const game::RecordKeeper*>(w.world->first(game::kPlayRecordKind));
-        ASSERT_NE(keeper, nullptr);
-        const game::DayFigures& today = keeper->today();
-        EXPECT_EQ(today.served, c.served);
-        EXPECT_EQ(today.served_wrong, c.wrong);
-        EXPECT_EQ(today.left_unserved, c.unserved);
     }
 }
 

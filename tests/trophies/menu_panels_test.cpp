@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
+#include "app/session.hpp"
+#include "day/day_world.hpp"
+#include "shell/game_state.hpp"
 #include "support/game_run.hpp"
+#include "support/headless_session.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quenbalo::test {
@@ -95,6 +102,62 @@ TEST(MenuPanelsTest, WithoutTheExtrasTheButtonsOnlyClick) {
     EXPECT_FALSE(has_kind(*run.state_at(390), "cartel_trofeos"));
     EXPECT_FALSE(has_kind(*run.state_at(390), "cartel_records"));
     EXPECT_EQ(clicks(run), 2);
+}
+
+// The numbers the best-runs panel writes, one text a row, top to bottom, for a
+// save that holds `save` before the game starts.
+std::vector<std::string> best_runs_figures(const std::string& save) {
+    const auto assets = load_assets(default_asset_dir());
+    if (!assets) {
+        ADD_FAILURE() << assets.error();
+        return {};
+    }
+    TempDir dir;
+    if (!save.empty()) std::ofstream(dir.path() / "quenbalo.ini") << save;
+    Options options;
+    options.headless = true;
+    options.save_dir = dir.path();
+    HeadlessSession run(options, *assets);
+    if (!run.session) {
+        ADD_FAILURE() << run.session.error();
+        return {};
+    }
+    Session& s = **run.session;
+    NullCanvas nothing;
+    for (int step = 0; step < kOpen; ++step)
+        s.step(nothing);
+    const Entity* button = s.world().first("btn_leaderboard");
+    if (button == nullptr || !button->bbox()) {
+        ADD_FAILURE() << "no podium button to tap";
+        return {};
+    }
+    s.queue_tap(button->bbox()->centre_x(), button->bbox()->centre_y());
+    for (int step = 0; step < 50; ++step)  // it pops in and stands still
+        s.step(nothing);
+    Entity* panel = s.world().first("cartel_records");
+    if (panel == nullptr) {
+        ADD_FAILURE() << "the panel did not open";
+        return {};
+    }
+    TextCanvas canvas(s.world().state<game::GameState>().fuente2.strip());
+    panel->draw(canvas);
+    std::map<double, std::string> rows;
+    for (const SpriteDraw& g : canvas.glyphs)
+        rows[g.y] += static_cast<char>(32 + g.frame);
+    std::vector<std::string> texts;
+    for (const auto& [y, text] : rows)
+        texts.push_back(text);
+    return texts;
+}
+
+// A day never played leaves its cell blank, and with no day played at all
+// there is no "most served" either; the runs finished always show.
+TEST(MenuPanelsTest, TheBestRunsShowOnlyWhatWasPlayed) {
+    EXPECT_EQ(best_runs_figures(""), (std::vector<std::string>{"0"})) << "a fresh record";
+    EXPECT_EQ(best_runs_figures("[data]\nvc=3\nnivel=4\n[extra]\nplays_day3=2\n"
+                                "best_day3=1234\nmost_served_day=9\n"),
+              (std::vector<std::string>{"1234", "9", "0"}))
+        << "day 3 played";
 }
 
 }  // namespace

@@ -90,6 +90,9 @@ TEST(PlayRecordTest, DayHistoriesEarnTheirTrophies) {
     }
     cases.push_back(
         {"a day picked in the menu reaches nothing", days(9, 9), {"first_customer", "first_day"}});
+    cases.push_back({"days 1 to 19 reach day 20 but not the end of the run",
+                     days(1, 19),
+                     {"first_customer", "first_day", "day_5", "day_10", "day_15", "served_100"}});
     cases.push_back({"a whole run without a failed day",
                      days(1, 20),
                      {"first_customer", "first_day", "day_5", "day_10", "day_15", "all_20_days",

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "customers/seat_fixture.hpp"
 #include "shell/rooms.hpp"
 #include "support/game_world.hpp"
 #include "trophies/trophy_toast.hpp"
@@ -29,6 +30,26 @@ TEST(TrophyToastTest, ToastsQueueOutliveRoomsAndTakeNoTaps) {
         EXPECT_FALSE(t->bbox().has_value()) << "no shape, so no tap lands on it";
     g.run(2 * TrophyToast::kTurnSteps);
     EXPECT_FALSE(g.world->exists("aviso_trofeo"));
+}
+
+// The first customer served earns her trophy there and then: its ribbon is down
+// in the middle of the day, soon after her note is collected.
+TEST(TrophyToastTest, ATrophyEarnedInTheDayShowsInTheDay) {
+    SeatWorld w;
+    w.seat_with_order(3);
+    w.load_tray_with_order(3);
+    w.tap("bocadillo3");
+    w.run_to_arrival("cliente3");
+    w.run_until([&] { return w.get("dinero3") != nullptr; }, 200);
+    ASSERT_NE(w.get("dinero3"), nullptr) << "served, she leaves her note";
+    w.tap("dinero3");
+    w.run(TrophyToast::kSlideSteps);
+    const auto* toast = dynamic_cast<const TrophyToast*>(w.get("aviso_trofeo"));
+    ASSERT_NE(toast, nullptr) << "no ribbon in the day";
+    EXPECT_EQ(toast->trophy_, 0) << "the first customer's";
+    EXPECT_DOUBLE_EQ(toast->y, 31) << "down on the screen";
+    EXPECT_EQ(w.world->room_number(), game::room_game);
+    EXPECT_FALSE(w.world->exists("level_completed"));
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/world.hpp"
+
+namespace quenbalo::game {
+
+// The counter as other folders may read it: the drink machine and its pick-up.
+
+// A drink is waiting at the pick-up.
+bool drink_waiting(const World& world);
+// The machine is brewing, or sent for and brewing once she would be there.
+bool drink_brewing(const World& world);
+// How far the drink being brewed has come, in the machine's ticks (0: none brewing).
+int brew_ticks(const World& world);
+
+}  // namespace quenbalo::game
