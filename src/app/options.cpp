@@ -13,7 +13,7 @@ std::string usage() {
            "                [--trace FILE] [--dump-at STEP[,STEP...]] [--fullscreen] [--frames K]"
            "\n                [--ads offline|demo] [--autoplay] [--autoplay-skill SKILL] "
            "[--no-extras]"
-           "\n                [--help]\n";
+           "\n                [--replay FILE] [--verify FILE] [--help]\n";
 }
 
 std::string help() {
@@ -41,6 +41,10 @@ std::string help() {
            "                     it taps the wrong station or customer, whether it works ahead\n"
            "  --no-extras        no hints, trophies or notices, only the rules' own game: for\n"
            "                     comparing runs\n"
+           "  --replay FILE      watch a recorded day (a file of replays/ in the save folder); a\n"
+           "                     tap switches 1x, 2x, 4x, the right edge skips to the end\n"
+           "  --verify FILE      replay a recorded day headless and print its outcome as JSON:\n"
+           "                     exit 0 when it is the file's own, 1 when not, 2 unreadable\n"
            "  --help             print this and exit\n"
            "  --version          print the version and exit\n";
 }
@@ -74,6 +78,18 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
          [&](std::string_view v) -> std::optional<std::string> {
              if (v.empty()) return "--input needs a file";
              o.input = std::filesystem::path(v);
+             return std::nullopt;
+         }},
+        {"--replay",
+         [&](std::string_view v) -> std::optional<std::string> {
+             if (v.empty()) return "--replay needs a file";
+             o.replay = std::filesystem::path(v);
+             return std::nullopt;
+         }},
+        {"--verify",
+         [&](std::string_view v) -> std::optional<std::string> {
+             if (v.empty()) return "--verify needs a file";
+             o.verify = std::filesystem::path(v);
              return std::nullopt;
          }},
         {"--trace",
@@ -143,6 +159,10 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
     if (o.autoplay_skill && !o.autoplay)
         return R::failure("--autoplay-skill sets the self-playing player; add --autoplay");
     if (o.headless && o.frames) return R::failure("--frames measures the window; drop --headless");
+    if (o.replay && o.verify) return R::failure("--replay and --verify each take the one day");
+    if ((o.replay || o.verify) && (o.input || o.autoplay))
+        return R::failure(
+            "a replayed day takes its input from its file; drop --input and --autoplay");
     return o;
 }
 

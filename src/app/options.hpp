@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include <memory>
+
 #include "autoplay/skill.hpp"
 #include "platform/result.hpp"
+#include "replay/replay.hpp"
 
 namespace quenbalo {
 
@@ -34,10 +37,15 @@ struct Options {
     AutoPlayer::Knobs autoplay_knobs;  // how it plays
     // The features beyond the rules (hints, trophies, notices) are drawn and kept.
     bool extras = true;
+    // A recorded day: played again (in the window, or headless), or verified.
+    std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> verify;
     bool help = false;
     bool version = false;
     // Not an option: set when dumps go to standard output without a trace.
     bool dumps_only = false;
+    // Not an option: the day --replay plays, read before the run starts.
+    std::shared_ptr<const replay::Replay> replay_day;
 };
 
 Result<Options> parse_options(const std::vector<std::string_view>& args);

@@ -5,11 +5,38 @@
 #include "platform/json_file.hpp"
 #include "platform/kind_registry.hpp"
 #include "platform/shown_word.hpp"
+#include "replay/verify.hpp"
 #include "shell/game.hpp"
 
 namespace quenbalo {
 namespace {
 constexpr const char* kOutputLost = "standard output could not be fully written";
+
+// The replay a path names, read whole; the error is the one line to say.
+Result<std::string> replay_text_of(const std::filesystem::path& file) {
+    const std::string named = shown_word(file.string());
+    auto text = read_text_file(file, named);
+    if (!text) return text;
+    return text;
+}
+
+// --verify: one JSON line; exit 0 equal, 1 differs, 2 unreadable (and why, on
+// standard error).
+int run_verify(const std::filesystem::path& file, const Assets& assets, std::ostream& out,
+               std::ostream& err) {
+    auto text = replay_text_of(file);
+    if (!text) {
+        err << "quenbalo: " << text.error() << '\n';
+        return 2;
+    }
+    const replay::Verdict verdict = replay::verify_replay(*text, assets);
+    out << replay::verdict_line(verdict) << '\n';
+    if (verdict.kind == replay::Verdict::Kind::Unreadable) {
+        err << "quenbalo: replay " << shown_word(file.string()) << ": " << verdict.why << '\n';
+        return 2;
+    }
+    return verdict.kind == replay::Verdict::Kind::Equal ? 0 : 1;
+}
 }  // namespace
 
 int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::ostream& err) {
@@ -51,6 +78,18 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         script = std::move(*parsed);
     }
 
+    if (options->replay) {
+        auto text = replay_text_of(*options->replay);
+        auto day =
+            text ? replay::read_replay(*text) : Result<replay::Replay>::failure(text.error());
+        if (!day) {
+            err << "quenbalo: replay " << shown_word(options->replay->string()) << ": "
+                << day.error() << '\n';
+            return 2;
+        }
+        options->replay_day = std::make_shared<const replay::Replay>(std::move(*day));
+    }
+
     // Without its own files the game cannot run here, whatever it was asked.
     auto assets = load_assets(default_asset_dir());
     if (!assets) {
@@ -58,6 +97,8 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
             << "); reinstall the game, or point QUENBALO_ASSETS at its asset folder\n";
         return 1;
     }
+
+    if (options->verify) return run_verify(*options->verify, *assets, out, err);
 
     std::ofstream trace_file;
     std::ostream* trace_out = nullptr;

@@ -9,6 +9,7 @@
 #include "platform/offline_ad_service.hpp"
 #include "platform/shown_word.hpp"
 #include "shell/game.hpp"
+#include "shell/save_keys.hpp"
 
 namespace quenbalo {
 
@@ -69,7 +70,8 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
              Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device,
                       options.extras},
              options.seed.value_or(0x5eed) ^ 0x9e3779b97f4a7c15ULL),
-      script_(std::move(script)) {
+      script_(std::move(script)),
+      assets_(assets) {
     if (options.autoplay)
         autoplay_.emplace(options.autoplay_skill ? player_of(*options.autoplay_skill, options.seed,
                                                              options.autoplay_knobs)
@@ -78,15 +80,35 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     dumps_.attach(trace_out);
     if (backend_.log_echo) log_.set_echo(backend_.log_echo);
     ad_service_->set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
-    if (!save_dir_note_.empty()) log_.line(save_dir_note_);
-    save_.claim();  // a second copy on the folder plays on without saving, and says so
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });
+    // A day watched again touches nothing of the player's save folder.
+    if (options.replay_day) return;
+    if (!save_dir_note_.empty()) log_.line(save_dir_note_);
+    save_.claim();  // a second copy on the folder plays on without saving, and says so
+    if (options.extras) {
+        recorder_.emplace(save_.folder() / game::kSaveFileName);
+        writer_ = std::make_unique<replay::ReplayWriter>(save_.folder());
+        world_.set_input_watch(
+            [this](const World::InputTaken& input) { recorder_->take(world_, input); });
+    }
 }
 
 Session::~Session() {
+    // A day cut short by closing the game is kept as far as it went.
+    if (recorder_)
+        if (auto day = recorder_->cut_short(world_); day && save_.saving())
+            writer_->post(std::move(*day));
     trace_.flush();
+}
+
+void Session::record_after_step() {
+    if (!recorder_) return;
+    if (auto day = recorder_->after_step(world_); day && save_.saving())
+        writer_->post(std::move(*day));
+    for (const std::string& line : writer_->take_lines())
+        log_.extra_line(line);
 }
 
 Result<std::unique_ptr<Session>> Session::create(const Options& options, const Assets& assets,
@@ -102,6 +124,13 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
                                   "\" holds unknown kind \"" + p.kind + "\"");
     if (assets.rooms.find(0) == nullptr)
         return R::failure((assets.dir / "rooms.json").string() + ": no room numbered 0");
+    if (options.replay_day) {
+        auto run = replay::ReplayRun::start(
+            *options.replay_day, assets,
+            {&s->backend_.audio, trace_out, options.extras, s->backend_.log_echo});
+        if (!run) return R::failure(run.error());
+        s->watch_ = std::move(*run);
+    }
     if (const char* warp = std::getenv("QUENBALO_WARP"); warp != nullptr && *warp != '\0') {
         const auto parsed = parse_warp(warp, assets.rooms);
         if (!parsed) return R::failure(parsed.error());
@@ -111,6 +140,7 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
 }
 
 std::optional<std::string> Session::feed_script() {
+    if (watch_) return std::nullopt;  // the replayed day feeds itself
     const std::int64_t now = world_.now();
     if (warp_ && warp_->first == now) world_.goto_room(warp_->second);
     while (next_event_ < script_.size() && script_[next_event_].step <= now) {
@@ -160,17 +190,31 @@ std::optional<std::string> Session::feed_script() {
 }
 
 void Session::queue_tap(double x, double y) {
+    if (watch_) {
+        watch_tap(x, y);
+        return;
+    }
     if (rating_overlay_.take_tap(x, y)) return;
     if (!ad_service_->take_tap(x, y)) world_.queue_tap(x, y);
 }
 
 void Session::queue_back() {
+    if (watch_) {
+        watch_left_ = true;
+        return;
+    }
     if (rating_overlay_.take_back()) return;
     if (!ad_service_->take_back()) world_.queue_back();
 }
 
 void Session::step(Canvas& canvas) {
+    if (watch_) {
+        step_watch(canvas);
+        return;
+    }
+    if (recorder_) recorder_->before_step(world_);
     world_.step(canvas);
+    record_after_step();
     draw_notices(canvas);
     ad_service_->draw(canvas);  // over everything the game drew
     rating_overlay_.draw(canvas);
@@ -206,6 +250,7 @@ std::optional<std::string> Session::take_save_warning() {
 }
 
 bool Session::finished() const {
+    if (watch_) return watch_->over() || watch_left_;
     return world_.ended() || (options_.steps && world_.now() >= *options_.steps);
 }
 

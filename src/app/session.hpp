@@ -15,6 +15,9 @@
 #include "platform/assets.hpp"
 #include "platform/rating_overlay.hpp"
 #include "platform/world.hpp"
+#include "replay/replay_recorder.hpp"
+#include "replay/replay_run.hpp"
+#include "replay/replay_writer.hpp"
 
 namespace quenbalo {
 
@@ -52,7 +55,8 @@ class Session {
     // The game ended, or the step budget of --steps is spent.
     bool finished() const;
 
-    World& world() { return world_; }
+    // The world on screen: a replayed day's while one is watched.
+    World& world() { return watch_ ? watch_->world() : world_; }
     const AutoPlayer* autoplay() const { return autoplay_ ? &*autoplay_ : nullptr; }
     Trace& trace() { return trace_; }
 
@@ -62,6 +66,10 @@ class Session {
 
     void dump_if_asked();
     void draw_notices(Canvas& canvas) const;
+    void record_after_step();
+    void step_watch(Canvas& canvas);
+    void watch_tap(double x, double y);
+    void draw_watch_controls(Canvas& canvas) const;
 
     // Where the notices stand, in room units: along the top edge, clear of the
     // diner's clock and buttons and of the order bubbles below.
@@ -96,6 +104,16 @@ class Session {
     // QUENBALO_WARP=STEP:ROOM, a developer's shortcut for screenshots: go straight
     // to a room at a step, as if the game had gone there itself.
     std::optional<std::pair<std::int64_t, int>> warp_;
+
+    // Every day played is recorded and kept in the save folder's replays/.
+    std::optional<replay::ReplayRecorder> recorder_;
+    std::unique_ptr<replay::ReplayWriter> writer_;
+    // A recorded day being watched (--replay), at 1, 2 or 4 steps a frame.
+    std::unique_ptr<replay::ReplayRun> watch_;
+    int watch_speed_ = 1;
+    bool watch_skip_ = false;
+    bool watch_left_ = false;
+    const Assets& assets_;
 };
 
 // QUENBALO_WARP's STEP:ROOM, the room one of `rooms`.

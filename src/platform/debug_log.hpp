@@ -14,6 +14,8 @@ class DebugLog {
     explicit DebugLog(Trace& trace) : trace_(trace) {}
     void set_echo(std::function<void(std::string_view)> echo) { echo_ = std::move(echo); }
     void line(std::string_view text);
+    // A line of the features beyond the rules: traced as "extra_log".
+    void extra_line(std::string_view text);
 
   private:
     Trace& trace_;

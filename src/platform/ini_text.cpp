@@ -183,6 +183,15 @@ std::optional<std::string> IniText::get(std::string_view section, std::string_vi
     return it->second.value;
 }
 
+std::vector<std::pair<std::string, std::string>> IniText::entries(std::string_view section) const {
+    std::vector<std::pair<std::string, std::string>> found;
+    const std::string prefix = index_key(section, "");
+    for (auto it = index_.lower_bound(prefix);
+         it != index_.end() && std::string_view(it->first).starts_with(prefix); ++it)
+        found.emplace_back(it->first.substr(prefix.size()), it->second.value);
+    return found;
+}
+
 std::size_t IniText::section_for_new_key(std::string_view section) {
     if (const auto it = last_of_.find(section); it != last_of_.end()) return it->second;
     last_of_.emplace(std::string(section), sections_.size());

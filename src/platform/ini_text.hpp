@@ -33,6 +33,8 @@ class IniText {
 
     std::optional<std::string> get(std::string_view section, std::string_view key) const;
     void set(std::string_view section, std::string_view key, std::string value);
+    // Every entry of `section` as key and value, in key order.
+    std::vector<std::pair<std::string, std::string>> entries(std::string_view section) const;
 
     // False when the text held something but not one section, entry or
     // comment could be made out of it: it is not this kind of file.

@@ -21,6 +21,14 @@ void Random::randomize() {
 
 void Random::seed(std::uint64_t s) {
     engine_.seed(s);
+    seed_ = s;
+    draws_ = 0;
+}
+
+void Random::restore(const State& state) {
+    seed(state.seed);
+    engine_.discard(state.draws);
+    draws_ = state.draws;
 }
 
 std::uint64_t Random::below(std::uint64_t n) {
@@ -28,7 +36,7 @@ std::uint64_t Random::below(std::uint64_t n) {
     const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % n);
     std::uint64_t v;
     do {
-        v = engine_();
+        v = next();
     } while (v >= limit);
     return v % n;
 }
@@ -41,7 +49,7 @@ int Random::range(int lo, int hi) {
 
 double Random::real(double upper) {
     // 53 random bits give every double in [0, 1) the same spacing.
-    const double unit = static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+    const double unit = static_cast<double>(next() >> 11) * 0x1.0p-53;
     return unit * upper;
 }
 

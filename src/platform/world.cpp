@@ -218,11 +218,14 @@ void World::step(Canvas& canvas) {
         dispatch(tap);
     back_pressed_ = back_queued_;
     back_queued_ = false;
+    if (back_pressed_ && input_watch_) input_watch_({InputTaken::Kind::Back, {}});
     const auto messages = std::move(async_);
     async_.clear();
-    for (const AsyncEvent& m : messages)
+    for (const AsyncEvent& m : messages) {
+        if (input_watch_) input_watch_({InputTaken::Kind::Message, {}, &m});
         for (const Handle& h : snapshot())
             if (Entity* e = resolve(h); e != nullptr && e->active_) e->async(m);
+    }
 
     // 4. Step handlers.
     for (const Handle& h : snapshot())
@@ -276,6 +279,7 @@ void World::dispatch(const QueuedTap& tap) {
     }
     pointer_ = at;
     ++taps_dispatched_;
+    if (input_watch_) input_watch_({InputTaken::Kind::Tap, at});
     // Who is under the point is settled before anyone answers: an earlier
     // handler that moves, shrinks or hides a later member does not take the tap
     // from it, and one moved or created under the point does not get it. A member

@@ -133,6 +133,20 @@ class World {
     Point pointer() const { return pointer_; }                         // where the last tap landed
     std::int64_t taps_dispatched() const { return taps_dispatched_; }  // so far, every tap
 
+    // Each input as a step takes it, for a recording of the play: a tap where
+    // it landed, the Back key, a message (from the system or an extension).
+    struct InputTaken {
+        enum class Kind { Tap, Back, Message };
+        Kind kind;
+        Point at;
+        const AsyncEvent* message = nullptr;
+    };
+    void set_input_watch(std::function<void(const InputTaken&)> watch) {
+        input_watch_ = std::move(watch);
+    }
+    // Between a room change and the new room's first step.
+    bool room_starting() const { return room_start_pending_; }
+
     void step(Canvas& canvas);
     nlohmann::ordered_json dump() const;
     // Runs inside every step once it has been drawn, before a room change
@@ -219,6 +233,7 @@ class World {
 
     std::vector<QueuedTap> taps_;
     std::function<void()> after_draw_;
+    std::function<void(const InputTaken&)> input_watch_;
 
     // One drawing layer's entities by depth. Most steps draw the same entities
     // at the same depths as the step before, so the last order is kept and

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "platform/ad_service.hpp"
+#include "platform/assets.hpp"
+#include "platform/headless/headless_audio.hpp"
+#include "platform/headless/silent_rating_prompt.hpp"
+#include "platform/offline_ad_service.hpp"
+#include "platform/world.hpp"
+#include "replay/replay.hpp"
+#include "replay/replay_player.hpp"
+#include "replay/scratch_folder.hpp"
+
+namespace quenbalo::replay {
+
+// A recorded day played again in a world of its own: its save file in a
+// scratch folder, the offline ad service, no prompt shown. What it hears,
+// traces and logs goes where the caller says.
+class ReplayRun {
+  public:
+    struct Setup {
+        AudioDevice* audio = nullptr;   // none: silent
+        std::ostream* trace = nullptr;  // none: untraced
+        bool extras = true;             // the features beyond the rules, which count the outcome
+        std::function<void(std::string_view)> log_echo;
+    };
+    static Result<std::unique_ptr<ReplayRun>> start(Replay replay, const Assets& assets,
+                                                    Setup setup);
+    ~ReplayRun();
+
+    // One step drawn on `canvas`, the day's inputs due in it handed in first.
+    void step(Canvas& canvas);
+    bool over() const { return over_; }
+    World& world() { return world_; }
+    const ReplayPlayer& player() const { return player_; }
+    const Replay& replay() const { return replay_; }
+    // What the day came to as replayed (the features beyond the rules count it).
+    std::optional<Outcome> outcome() const;
+
+  private:
+    ReplayRun(Replay replay, const Assets& assets, Setup setup, ScratchFolder scratch);
+
+    Replay replay_;
+    ScratchFolder scratch_;
+    HeadlessAudio silent_;
+    Trace trace_;
+    DebugLog log_;
+    Audio audio_;
+    SaveStore save_;
+    Random random_;
+    OfflineAdService ad_service_;
+    Ads ads_;
+    SilentRatingPrompt prompt_;
+    Rating rating_;
+    DeviceSwitches device_;
+    KindRegistry kinds_;
+    World world_;
+    ReplayPlayer player_;
+    AudioDevice& device_audio_;
+    bool over_ = false;
+};
+
+}  // namespace quenbalo::replay

@@ -1,0 +1,50 @@
+#include "replay/verify.hpp"
+
+#include "replay/replay_run.hpp"
+
+namespace quenbalo::replay {
+
+Verdict verify_replay(std::string_view text, const Assets& assets, const ReadLimits& limits) {
+    Verdict v;
+    auto replay = read_replay(text, limits);
+    if (!replay) {
+        v.why = replay.error();
+        return v;
+    }
+    v.claimed = replay->outcome;
+    auto run = ReplayRun::start(std::move(*replay), assets, {});
+    if (!run) {
+        v.why = run.error();
+        return v;
+    }
+    NullCanvas canvas;
+    // The lead-in and the day's own steps, which the reader has bounded.
+    while (!(*run)->over())
+        (*run)->step(canvas);
+    v.got = (*run)->outcome().value_or(Outcome{});
+    v.differs = differing_figures(v.claimed, v.got);
+    v.kind = v.differs.empty() ? Verdict::Kind::Equal : Verdict::Kind::Differs;
+    return v;
+}
+
+std::string verdict_line(const Verdict& v) {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    switch (v.kind) {
+        case Verdict::Kind::Equal:
+            j["verify"] = "equal";
+            break;
+        case Verdict::Kind::Differs:
+            j["verify"] = "differs";
+            j["differs"] = v.differs;
+            j["claimed"] = outcome_json(v.claimed);
+            break;
+        case Verdict::Kind::Unreadable:
+            j["verify"] = "unreadable";
+            j["why"] = v.why;
+            return j.dump();
+    }
+    j["outcome"] = outcome_json(v.got);
+    return j.dump();
+}
+
+}  // namespace quenbalo::replay

@@ -1,0 +1,33 @@
+#pragma once
+
+// The core that says whether a replay's claimed outcome is what playing it
+// gives: the game's --verify, and anything else that must trust a score.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets.hpp"
+#include "replay/replay.hpp"
+#include "replay/replay_text.hpp"
+
+namespace quenbalo::replay {
+
+struct Verdict {
+    enum class Kind { Equal, Differs, Unreadable };
+    Kind kind = Kind::Unreadable;
+    std::string why;                   // for an unreadable replay, in a few words
+    Outcome claimed;                   // what the file says
+    Outcome got;                       // what playing it gave
+    std::vector<std::string> differs;  // the figures that are not what the file says
+};
+
+// Reads `text` and plays the day headless, as fast as it goes; a day of more
+// than `limits.most_steps` steps is refused unread. Never throws.
+Verdict verify_replay(std::string_view text, const Assets& assets, const ReadLimits& limits = {});
+
+// The verdict as one JSON line (no line end).
+std::string verdict_line(const Verdict& verdict);
+
+}  // namespace quenbalo::replay
