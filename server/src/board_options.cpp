@@ -7,7 +7,8 @@ namespace board {
 const char* const kBoardUsage =
     "usage: quenbalo-board [--port P] [--bind ADDR] [--data DIR] [--database URL]\n"
     "                      [--workers N] [--queue N] [--rate N] [--verify-ms N]\n"
-    "                      [--threads N] [--timeout S] [--origin ORIGIN] [--help]\n"
+    "                      [--threads N] [--timeout S] [--origin ORIGIN] [--assets DIR]\n"
+    "                      [--help]\n"
     "  --port P        port to listen on (default 8787; 0 picks a free one)\n"
     "  --bind ADDR     address to listen on (default 127.0.0.1)\n"
     "  --data DIR      folder of the SQLite database (default ./board-data)\n"
@@ -18,7 +19,8 @@ const char* const kBoardUsage =
     "  --verify-ms N   time one replay may take to verify (default 2000)\n"
     "  --threads N     connections served at once (default 16)\n"
     "  --timeout S     seconds a client may take to send or read (default 5)\n"
-    "  --origin ORIGIN the page's origin for CORS (default *)\n";
+    "  --origin ORIGIN the page's origin for CORS (default *)\n"
+    "  --assets DIR    the game's data files, to play replays with (default: the game's own)\n";
 
 namespace {
 
@@ -65,13 +67,16 @@ OptionsOrError parse_board_options(const std::vector<std::string>& args, const c
         } else if (a == "--queue") {
             ok = number<std::size_t>(v, 1, 100000, o.queue);
         } else if (a == "--rate") {
-            ok = number(v, 1.0, 100000.0, o.uploads_per_minute);
+            ok = number(v, 1.0, 1e9, o.uploads_per_minute);
         } else if (a == "--verify-ms") {
             ok = number(v, 10, 600000, o.verify_ms);
         } else if (a == "--threads") {
             ok = number(v, 1u, 1024u, o.http.threads);
         } else if (a == "--timeout") {
             ok = number(v, 1, 600, o.http.io_timeout_s);
+        } else if (a == "--assets") {
+            ok = !v.empty();
+            o.assets = v;
         } else if (a == "--origin") {
             ok = !v.empty() && v.find_first_of("\r\n") == std::string::npos;
             o.http.origin = v;

@@ -16,6 +16,7 @@ struct BoardOptions {
     std::size_t queue = 256;
     double uploads_per_minute = 30;
     int verify_ms = 2000;
+    std::string assets;  // empty: where the game looks for its data
     bool help = false;
 };
 

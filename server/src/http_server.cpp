@@ -26,7 +26,8 @@ HttpServer::HttpServer(BoardService& service, HttpSettings settings)
     s.set_read_timeout(settings_.io_timeout_s, 0);
     s.set_write_timeout(settings_.io_timeout_s, 0);
     s.set_keep_alive_timeout(settings_.io_timeout_s);
-    s.set_keep_alive_max_count(100);
+    // A connection gives its thread up now and then, so many keep-alive clients take turns.
+    s.set_keep_alive_max_count(10);
 
     const std::string origin = settings_.origin;
     s.set_post_routing_handler([origin](const httplib::Request&, httplib::Response& res) {
@@ -51,7 +52,9 @@ HttpServer::HttpServer(BoardService& service, HttpSettings settings)
     s.Get("/v1/health", [this](const httplib::Request&, httplib::Response& res) {
         send(service_.health(), res);
     });
+    // Runs for every answer of 400 and over: only those the routes did not write themselves.
     s.set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (!res.body.empty()) return;
         const char* why = res.status == 413   ? "the body is over 64 KB"
                           : res.status == 404 ? "no such address"
                                               : "the request was not understood";

@@ -5,6 +5,7 @@
 #include "sqlite_store.hpp"
 
 #include <pthread.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -45,9 +46,14 @@ int main(int argc, char** argv) {
     const unsigned workers =
         o.workers ? o.workers : std::max(1u, std::thread::hardware_concurrency());
     try {
-        const auto store = open_store(o, o.http.threads);
-        board::VerifyPool pool(board::verify_with_game, workers, o.queue,
-                               std::chrono::milliseconds(o.verify_ms));
+        // Writes queue on the database anyway; a few connections keep it busy, and many servers
+        // on one database must stay under its connection limit.
+        const auto store = open_store(o, std::min(o.http.threads, 8u));
+        const board::GameVerifier verifier(o.assets.empty() ? board::default_asset_dir()
+                                                            : o.assets);
+        board::VerifyPool pool([&verifier](const std::string& replay,
+                                           auto deadline) { return verifier(replay, deadline); },
+                               workers, o.queue, std::chrono::milliseconds(o.verify_ms));
         board::RateLimit limit(o.uploads_per_minute, o.uploads_per_minute);
         board::BoardService service(*store, pool, limit, board::game_version(),
                                     [] { return static_cast<long long>(std::time(nullptr)); });
