@@ -15,6 +15,7 @@ namespace quenbalo::board {
 namespace {
 
 constexpr const char* kSentList = "board_sent";
+constexpr const char* kNewsFile = "board_news.json";
 constexpr auto kLookAgain = std::chrono::seconds(2);
 constexpr auto kOfflineWait = std::chrono::seconds(30);
 
@@ -23,6 +24,18 @@ std::string read_file(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// A new file then a rename: a kill never leaves half of one.
+void replace_file(const std::filesystem::path& file, const std::string& text) {
+    const auto tmp = file.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) return;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp, file, ec);
 }
 
 std::vector<std::filesystem::path> kept_days(const std::filesystem::path& folder) {
@@ -50,7 +63,29 @@ BoardSender::BoardSender(BoardAddress address, std::filesystem::path replays, co
     std::istringstream list(read_file(replays_ / kSentList));
     for (std::string line; std::getline(list, line);)
         if (!line.empty()) sent_.insert(line);
+    load_news();
     thread_ = std::jthread([this](std::stop_token stop) { run(stop); });
+}
+
+void BoardSender::load_news() {
+    const auto j = nlohmann::json::parse(read_file(replays_ / kNewsFile), nullptr, false);
+    if (!j.is_object()) return;  // none yet, or damaged: the next pass tells again
+    const auto figures = [&](const char* key, std::array<int, BoardNews::kDays>& out) {
+        const auto it = j.find(key);
+        if (it == j.end() || !it->is_array()) return;
+        for (std::size_t i = 0; i < out.size() && i < it->size(); ++i)
+            if ((*it)[i].is_number_integer()) out[i] = std::max(0, (*it)[i].get<int>());
+    };
+    figures("rank", news_.rank);
+    figures("online_best", news_.online_best);
+    const int last = j.value("last_day", 0);
+    news_.last_day = last >= 1 && last <= BoardNews::kDays ? last : 0;
+}
+
+void BoardSender::keep_news(const BoardNews& news) const {
+    const nlohmann::json j = {
+        {"rank", news.rank}, {"online_best", news.online_best}, {"last_day", news.last_day}};
+    replace_file(replays_ / kNewsFile, j.dump() + "\n");
 }
 
 BoardSender::~BoardSender() {
@@ -135,6 +170,7 @@ bool BoardSender::send_waiting(const Sharing& as) {
             const std::lock_guard lock(mutex_);
             if (reply.is_object() && reply.value("rank", 0) > 0) news_.rank[i] = reply["rank"];
             ++news_.sent;
+            news_.last_day = day;
         }
     }
     // The board's best of each day this device has a rank on.
@@ -152,8 +188,13 @@ bool BoardSender::send_waiting(const Sharing& as) {
         const std::lock_guard lock(mutex_);
         news_.online_best[i] = reply["scores"][0].value("score", 0);
     }
-    const std::lock_guard lock(mutex_);
-    news_.waiting = waiting;
+    BoardNews now;
+    {
+        const std::lock_guard lock(mutex_);
+        news_.waiting = waiting;
+        now = news_;
+    }
+    keep_news(now);
     return reached;
 }
 
@@ -169,16 +210,8 @@ void BoardSender::remember_sent(const std::string& file) {
         for (const auto& name : sent_)
             list += name + "\n";
     }
-    // A new file then a rename: a kill never leaves half a list (at worst a day goes twice,
-    // which the board counts once).
-    const auto tmp = replays_ / (std::string(kSentList) + ".tmp");
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << list;
-        if (!out.flush()) return;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, replays_ / kSentList, ec);
+    // At worst a kill sends a day twice, which the board counts once.
+    replace_file(replays_ / kSentList, list);
 }
 
 }  // namespace quenbalo::board

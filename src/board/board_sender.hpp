@@ -38,6 +38,9 @@ class BoardSender final : public BoardLink {
     // One pass over the kept days; false when the board could not be reached.
     bool send_waiting(const Sharing& as);
     void remember_sent(const std::string& file);
+    // What the board said, kept beside the days so the panel shows it before the next send.
+    void load_news();
+    void keep_news(const BoardNews& news) const;
 
     BoardAddress address_;
     std::filesystem::path replays_;

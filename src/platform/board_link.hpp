@@ -20,6 +20,7 @@ struct BoardNews {
     std::array<int, kDays> online_best{};  // the board's best score of each day, 0: not known
     std::array<int, kDays> rank{};         // this player's rank on each day, 0: none yet
     int sent = 0;                          // days the board has taken
+    int last_day = 0;                      // the day it took last, 0: none
     int waiting = 0;                       // verified days not yet taken (offline, busy)
 };
 

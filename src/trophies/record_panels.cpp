@@ -37,6 +37,10 @@ void TrophyPanel::draw_content(Canvas& canvas) {
 }
 
 void BestRunsPanel::draw_content(Canvas& canvas) {
+    if (world().board().available()) {
+        draw_online(canvas);
+        if (online_) return;
+    }
     const RecordKeeper* k = keeper();
     if (!still() || k == nullptr) return;
     const PlayRecord& r = k->record();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "trophies/menu_panel.hpp"
+#include "trophies/online_side.hpp"
 
 namespace quenbalo::game {
 
@@ -19,9 +20,16 @@ class TrophyPanel final : public MenuPanel {
 class BestRunsPanel final : public MenuPanel {
   public:
     BestRunsPanel() : MenuPanel("cartel_records") {}
+    void create() override;
+    void dump_fields(nlohmann::json& out) const override;
 
   private:
     void draw_content(Canvas& canvas) override;
+    bool take_tap(double u, double v) override;
+    // With an online board: the tab, and the side that shares scores and shows the board's.
+    void draw_online(Canvas& canvas);
+    bool online_ = false;
+    OnlineSide side_;
 };
 
 // "2026-12-25" from 20261225; empty when there is no date.
