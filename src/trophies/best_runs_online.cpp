@@ -51,7 +51,9 @@ void BestRunsPanel::draw_online(Canvas& canvas) {
         number(canvas, "#" + std::to_string(rank), u, v, true);
     }
     put(canvas, "board_side", 0, L::kSideX, O::kSideTop);
-    const auto well = [](int box) { return L::kSideTops[static_cast<std::size_t>(box)] + O::kWellDy; };
+    const auto well = [](int box) {
+        return L::kSideTops[static_cast<std::size_t>(box)] + O::kWellDy;
+    };
     const board::ShareSettings& s = side_.settings();
     put(canvas, "board_switch", s.on ? 1 : 0, L::kSideX + L::kSideWidth / 2, well(0));
     const board::NameParts name = board::name_parts(s.name_code);
@@ -61,8 +63,8 @@ void BestRunsPanel::draw_online(Canvas& canvas) {
     if (news.last_day > 0) {
         const int best = news.online_best[static_cast<std::size_t>(news.last_day - 1)];
         if (best > 0)
-            number(canvas, std::to_string(best), L::kSideX + L::kSideWidth / 2,
-                   well(2) - O::kPenDy, true);
+            number(canvas, std::to_string(best), L::kSideX + L::kSideWidth / 2, well(2) - O::kPenDy,
+                   true);
     }
 }
 

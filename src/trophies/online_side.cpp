@@ -30,7 +30,9 @@ OnlineSide::Tap OnlineSide::hit(double u, double v, bool online) {
     return Tap::None;
 }
 
-void OnlineSide::load(SaveStore& save) { settings_ = board::read_share_settings(save, kSaveFileName); }
+void OnlineSide::load(SaveStore& save) {
+    settings_ = board::read_share_settings(save, kSaveFileName);
+}
 
 void OnlineSide::flip_sharing(SaveStore& save, BoardLink& board) {
     settings_.on = !settings_.on;
