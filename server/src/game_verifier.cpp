@@ -1,5 +1,6 @@
 #include "game_verifier.hpp"
 
+#include "app/game.hpp"
 #include "platform/assets.hpp"
 #include "platform/canvas.hpp"
 #include "replay/replay_run.hpp"
@@ -46,7 +47,7 @@ Verdict GameVerifier::operator()(const std::string& text,
     v.start_hscore = replay->start.value("hscore", 0LL);
     v.claimed = figures(replay->outcome);
     const auto claimed_day = replay->outcome.day;
-    auto run = r::ReplayRun::start(std::move(*replay), *assets_, {});
+    auto run = r::ReplayRun::start(std::move(*replay), *assets_, quenbalo::game::whole_game(), {});
     if (!run) return unreadable(run.error());
     quenbalo::NullCanvas canvas;
     for (int n = 0; !(*run)->over(); ++n) {

@@ -1,6 +1,6 @@
 #include "ads/ads.hpp"
+#include "ads/ads_flow.hpp"
 #include "ads/ads_resume.hpp"
-#include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 

@@ -16,7 +16,9 @@ namespace {
 
 using namespace quenbalo::sdl;
 
-class BrowserLoop {
+// The page's target: the window loop, with the loading the page does a piece a
+// frame in place of the threads it lacks.
+class BrowserLoop final : public FrameTarget {
   public:
     BrowserLoop(WindowLoop& loop, std::ostream& err) : loop_(loop), err_(err) {}
 
@@ -39,50 +41,58 @@ class BrowserLoop {
                                      this, 0, 1);
     }
 
+    bool poll() override { return loop_.poll(); }
+    bool paused() const override { return loop_.paused(); }
+    // One piece of what is still loading a frame. Nothing runs before the first
+    // sheet is in; then, until all is in, only the boot room runs, which draws
+    // no more than that sheet.
+    std::optional<int> take_loaded() override {
+        if (!first_frame_ready_) {
+            auto code = load_piece();
+            if (first_frame_ready_) loop_.clock().reset(WindowLoop::now_ns());  // due now
+            return code;
+        }
+        if (!later_.empty()) return load_piece();
+        return take_larger_art();
+    }
+    // Any room past the boot room waits for the rest, in wall-clock time only.
+    int due() override {
+        if (!first_frame_ready_) return 0;
+        if (held()) {
+            loop_.clock().reset(WindowLoop::now_ns());  // time spent waiting is not owed
+            return 0;
+        }
+        return loop_.due();
+    }
+    // A room past the boot room waits for the rest, even within a frame.
+    int holds() const override { return held() ? 1 : 0; }
+    std::optional<int> step() override { return loop_.step(); }
+    bool changed() const override { return loop_.changed(); }
+    void present() override { loop_.present(); }
+
   private:
+    bool held() const {
+        return !later_.empty() && loop_.session().world().room_number() != kBootRoom;
+    }
+
     // One display frame: the steps now due (most often one at 60 Hz), the
-    // picture, then one piece of what is still loading. Nothing runs before
-    // the first sheet is in; then, until all is in, only the boot room runs,
-    // which draws no more than that sheet. Any other room waits, in wall-clock
-    // time only.
+    // picture when it changed, then one piece of what is still loading.
     void frame() {
         if (ended_) {
             emscripten_cancel_main_loop();
             return;
         }
+        const FrameResult r = driver_.frame();
         Session& session = loop_.session();
-        auto& clock = loop_.clock();
-        std::optional<int> code;
-        if (!loop_.poll()) code = 0;
-        if (!code && loop_.paused()) return;
-        if (!code && !first_frame_ready_) {
-            code = load_piece();
-            if (!first_frame_ready_ && !code) return;
-            clock.reset(WindowLoop::now_ns());  // the first step is due now
-        } else if (!code && !later_.empty()) {
-            code = load_piece();
-        } else if (!code) {
-            code = take_larger_art();
-        }
-        const bool held = !later_.empty() && session.world().room_number() != kBootRoom;
-        if (held) clock.reset(WindowLoop::now_ns());  // time spent waiting is not owed
-        const int due = code || held ? 0 : clock.due(WindowLoop::now_ns());
-        for (int i = 0; i < due && !code; ++i) {
-            code = loop_.step();
-            // A room past the boot room waits for the rest, even within a frame.
-            if (!later_.empty() && session.world().room_number() != kBootRoom) break;
-        }
-        if (!code && due > 0) {
-            loop_.present();
+        if (!r.exit && r.steps > 0)
             tell_page_frame({session.world().room_number(), session.world().now(),
                              session.world().room_step(), loop_.taps(),
                              loop_.loading().pictures().scale()});
-        }
-        if (code) {
+        if (r.exit) {
             ended_ = true;
             emscripten_cancel_main_loop();
             session.trace().flush();
-            tell_page_ended(*code);
+            tell_page_ended(*r.exit);
         }
     }
 
@@ -120,6 +130,7 @@ class BrowserLoop {
     static constexpr int kBootRoom = 0;
     WindowLoop& loop_;
     std::ostream& err_;
+    FrameDriver driver_{*this, FramePolicy::browser()};
     std::deque<std::function<LoadStep()>> later_;
     bool first_frame_ready_ = false;
     bool ended_ = false;
@@ -148,8 +159,8 @@ void run_in_browser(WindowLoop& loop, SheetLoading& pictures, const Assets& asse
         });
     }
     // Then the art for the canvas's size, should it be larger (take_larger_art).
-    browser.load_later([&pictures, &sprites = assets.sprites, renderer] {
-        pictures.rescale(art_scale(sprites, SDL_RenderGetWindow(renderer)));
+    browser.load_later([&pictures, &sprites = assets.sprites, &loop] {
+        pictures.rescale(art_scale(sprites, loop.window()));
         return LoadStep{false, std::nullopt, true};
     });
     browser.run();

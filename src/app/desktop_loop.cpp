@@ -3,26 +3,8 @@
 namespace quenbalo {
 
 int run_desktop(WindowLoop& loop) {
-    auto& clock = loop.clock();
-    clock.reset(WindowLoop::now_ns());
-    while (true) {
-        if (!loop.poll()) return 0;
-        if (loop.paused()) {
-            WindowLoop::wait_in_background();
-            continue;
-        }
-        if (const auto code = loop.take_loaded()) return *code;
-        const int due = clock.due(WindowLoop::now_ns());
-        if (due == 0) {
-            SDL_Delay(static_cast<Uint32>(clock.until_next(WindowLoop::now_ns()) / 1'000'000));
-            continue;
-        }
-        const int holds = loop.hold().ended();
-        for (int i = 0; i < due && loop.hold().ended() == holds; ++i)
-            if (const auto code = loop.step()) return *code;
-        // A frame that shows what the window already shows is not drawn again.
-        if (loop.canvas().changed()) loop.present();
-    }
+    loop.clock().reset(WindowLoop::now_ns());
+    return FrameDriver(loop, FramePolicy::desktop()).run();
 }
 
 }  // namespace quenbalo

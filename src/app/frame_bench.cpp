@@ -50,18 +50,14 @@ int run_frame_bench(WindowLoop& loop, int frames, std::ostream& out) {
     // From when everything is loaded: the cost of a frame of play alone.
     std::optional<std::clock_t> cpu_loaded;
     auto& canvas = loop.canvas();
+    FrameDriver driver(loop, FramePolicy::frame_bench());  // every frame shown, to measure one
     while (f.presented < frames) {
-        if (!loop.poll()) break;
-        if (loop.paused()) {
-            WindowLoop::wait_in_background();
-            continue;
-        }
-        if (const auto code = loop.take_loaded()) return *code;
-        if (const auto code = loop.step()) {
-            if (*code != 0) return *code;
+        const FrameResult r = driver.frame();
+        if (r.exit) {
+            if (*r.exit != 0) return *r.exit;
             break;
         }
-        loop.present();  // every frame, to measure the cost of one
+        if (!r.presented) continue;
         if (!f.first_present_ms)
             f.first_present_ms =
                 std::chrono::duration<double, std::milli>(SteadyClock::now() - launch_time())

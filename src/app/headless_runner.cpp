@@ -1,11 +1,37 @@
 #include <cstdlib>
 
+#include "app/frame_driver.hpp"
 #include "app/runners.hpp"
 #include "app/session.hpp"
 #include "platform/headless/headless_audio.hpp"
 #include "platform/headless/silent_rating_prompt.hpp"
 
 namespace quenbalo {
+namespace {
+
+// Steps as fast as they come, drawn into nothing.
+class HeadlessTarget final : public FrameTarget {
+  public:
+    HeadlessTarget(Session& session, std::ostream& err) : session_(session), err_(err) {}
+    bool poll() override { return true; }
+    std::optional<int> step() override {
+        if (session_.finished()) return 0;
+        if (auto error = session_.feed_script()) return stop_run(session_, err_, *error);
+        session_.step(canvas_);
+        // Nobody sees the log here: the player learns it on standard error.
+        if (const auto warning = session_.take_save_warning())
+            err_ << "quenbalo: " << *warning << '\n';
+        if (const auto& error = session_.input_error()) return stop_run(session_, err_, *error);
+        return std::nullopt;
+    }
+
+  private:
+    Session& session_;
+    std::ostream& err_;
+    NullCanvas canvas_;
+};
+
+}  // namespace
 
 int run_headless(const Options& options, const Assets& assets, std::vector<InputEvent> script,
                  std::ostream* trace_out, std::ostream& err) {
@@ -24,24 +50,8 @@ int run_headless(const Options& options, const Assets& assets, std::vector<Input
     if (const char* shot = std::getenv("QUENBALO_SCREENSHOT_AT"); shot != nullptr && *shot != 0)
         err << "quenbalo: QUENBALO_SCREENSHOT_AT takes pictures of the window; ignored with "
                "--headless\n";
-    NullCanvas canvas;
-    Session& s = **session;
-    while (!s.finished()) {
-        if (auto error = s.feed_script()) {
-            s.trace().flush();
-            err << "quenbalo: " << *error << '\n';
-            return 2;
-        }
-        s.step(canvas);
-        // Nobody sees the log here: the player learns it on standard error.
-        if (const auto warning = s.take_save_warning()) err << "quenbalo: " << *warning << '\n';
-        if (const auto& error = s.input_error()) {
-            s.trace().flush();
-            err << "quenbalo: " << *error << '\n';
-            return 2;
-        }
-    }
-    return 0;
+    HeadlessTarget target(**session, err);
+    return FrameDriver(target, FramePolicy::headless()).run();
 }
 
 }  // namespace quenbalo

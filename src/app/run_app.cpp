@@ -1,12 +1,12 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/game.hpp"
 #include "app/runners.hpp"
 #include "platform/json_file.hpp"
 #include "platform/kind_registry.hpp"
 #include "platform/shown_word.hpp"
 #include "replay/verify.hpp"
-#include "shell/game.hpp"
 
 namespace quenbalo {
 namespace {
@@ -14,10 +14,7 @@ constexpr const char* kOutputLost = "standard output could not be fully written"
 
 // The replay a path names, read whole; the error is the one line to say.
 Result<std::string> replay_text_of(const std::filesystem::path& file) {
-    const std::string named = shown_word(file.string());
-    auto text = read_text_file(file, named);
-    if (!text) return text;
-    return text;
+    return read_text_file(file, shown_word(file.string()));
 }
 
 // --verify: one JSON line; exit 0 equal, 1 differs, 2 unreadable (and why, on
@@ -29,7 +26,7 @@ int run_verify(const std::filesystem::path& file, const Assets& assets, std::ost
         err << "quenbalo: " << text.error() << '\n';
         return 2;
     }
-    const replay::Verdict verdict = replay::verify_replay(*text, assets);
+    const replay::Verdict verdict = replay::verify_replay(*text, assets, game::whole_game());
     out << replay::verdict_line(verdict) << '\n';
     if (verdict.kind == replay::Verdict::Kind::Unreadable) {
         err << "quenbalo: replay " << shown_word(file.string()) << ": " << verdict.why << '\n';

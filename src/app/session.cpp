@@ -1,33 +1,29 @@
 #include "app/session.hpp"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cstdlib>
 
-#include "board/board_link_maker.hpp"
+#include "app/game.hpp"
 #include "board/share_settings.hpp"
+#include "sharing/board_link_maker.hpp"
 #include "platform/demo_ad_service.hpp"
 #include "platform/number_text.hpp"
 #include "platform/offline_ad_service.hpp"
+#include "platform/sdl/system.hpp"
 #include "platform/shown_word.hpp"
-#include "shell/game.hpp"
 #include "shell/save_keys.hpp"
 
 namespace quenbalo {
 
 std::filesystem::path default_save_dir(std::string* fallback_note) {
     // Letters, digits and spaces only, so the folder name is safe on every platform.
-    if (char* path = SDL_GetPrefPath("Quenbalo Studio", "quenbalo"); path != nullptr) {
-        std::filesystem::path dir(path);
-        SDL_free(path);
-        return dir;
-    }
+    std::string why;
+    if (auto dir = sdl::per_user_folder("Quenbalo Studio", "quenbalo", &why)) return *dir;
     std::error_code ec;
     std::filesystem::path here = std::filesystem::current_path(ec);
     if (ec) here = ".";
     if (fallback_note != nullptr)
-        *fallback_note = "no per-user data folder (" + std::string(SDL_GetError()) +
+        *fallback_note = "no per-user data folder (" + why +
                          "); the save file is kept in the current folder " + here.string();
     return here;
 }
@@ -52,7 +48,8 @@ namespace {
 std::unique_ptr<BoardLink> make_board(const Options& o, const SaveStore& save,
                                       const Assets& assets) {
     if (!o.board || !o.extras || o.replay_day) return nullptr;
-    return board::make_board_link(*o.board, save.folder() / replay::ReplayShelf::kFolder, assets);
+    return board::make_board_link(*o.board, save.folder() / replay::ReplayShelf::kFolder, assets,
+                                  game::whole_game());
 }
 
 std::unique_ptr<AdService> make_ad_service(Options::AdsMode mode, const SpriteTable& sprites) {
@@ -71,7 +68,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
       random_(options.seed),
       ad_service_(make_ad_service(options.ads, assets.sprites)),
       ads_(*ad_service_, trace_),
-      rating_overlay_(assets.sprites, [](const std::string& url) { SDL_OpenURL(url.c_str()); }),
+      rating_overlay_(assets.sprites, sdl::open_url),
       overlay_rating_(options.extras && !options.headless && !options.input && !options.frames &&
                       !options.autoplay),
       rating_(overlay_rating_ ? rating_overlay_ : backend_.rating, trace_),
@@ -136,6 +133,9 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
     using R = Result<std::unique_ptr<Session>>;
     std::unique_ptr<Session> s(
         new Session(options, assets, std::move(backend), trace_out, std::move(script)));
+    if (!s->kinds_.added_twice().empty())
+        return R::failure("the kind \"" + s->kinds_.added_twice().front() +
+                          "\" is registered twice");
     for (const RoomDef& room : assets.rooms.all())
         for (const Placement& p : room.entities)
             if (!s->kinds_.contains(p.kind))
@@ -145,7 +145,7 @@ Result<std::unique_ptr<Session>> Session::create(const Options& options, const A
         return R::failure((assets.dir / "rooms.json").string() + ": no room numbered 0");
     if (options.replay_day) {
         auto run = replay::ReplayRun::start(
-            *options.replay_day, assets,
+            *options.replay_day, assets, game::whole_game(),
             {&s->backend_.audio, trace_out, options.extras, s->backend_.log_echo});
         if (!run) return R::failure(run.error());
         s->watch_ = std::move(*run);
@@ -229,29 +229,18 @@ void Session::queue_back() {
 void Session::step(Canvas& canvas) {
     if (watch_) {
         step_watch(canvas);
+        if (watch_from_menu_ && (watch_->over() || watch_left_)) end_panel_watch();
         return;
     }
     if (recorder_) recorder_->before_step(world_);
     world_.step(canvas);
     record_after_step();
-    draw_notices(canvas);
+    watch_from_panel();
     ad_service_->draw(canvas);  // over everything the game drew
     rating_overlay_.draw(canvas);
     audio_.step();
     backend_.audio.step();
     ad_service_->step();
-}
-
-void Session::draw_notices(Canvas& canvas) const {
-    // Beyond the rules: a quiet tag at the top while progress is not being kept.
-    if (!world_.extras() || save_.saving()) return;
-    SpriteDraw d;
-    d.sprite = world_.sprites().find("notice_not_saving");
-    if (d.sprite == kNoSprite) return;
-    d.x = kNoticeX;
-    d.y = kNoticeY;
-    d.alpha = kNoticeAlpha;
-    canvas.sprite(d);
 }
 
 void Session::dump_if_asked() {
@@ -269,7 +258,7 @@ std::optional<std::string> Session::take_save_warning() {
 }
 
 bool Session::finished() const {
-    if (watch_) return watch_->over() || watch_left_;
+    if (watch_ && !watch_from_menu_) return watch_->over() || watch_left_;
     return world_.ended() || (options_.steps && world_.now() >= *options_.steps);
 }
 

@@ -65,17 +65,12 @@ class Session {
             std::vector<InputEvent> script);
 
     void dump_if_asked();
-    void draw_notices(Canvas& canvas) const;
     void record_after_step();
     void step_watch(Canvas& canvas);
     void watch_tap(double x, double y);
+    void watch_from_panel();
+    void end_panel_watch();
     void draw_watch_controls(Canvas& canvas) const;
-
-    // Where the notices stand, in room units: along the top edge, clear of the
-    // diner's clock and buttons and of the order bubbles below.
-    static constexpr double kNoticeX = 612;
-    static constexpr double kNoticeY = 1;
-    static constexpr double kNoticeAlpha = 0.9;
 
     Options options_;
     Backend backend_;
@@ -115,6 +110,9 @@ class Session {
     int watch_speed_ = 1;
     bool watch_skip_ = false;
     bool watch_left_ = false;
+    bool watch_from_menu_ = false;
+    std::int64_t offered_panel_ = 0;  // the best-runs panel told of the replays kept  // from the
+                                      // best-runs panel: the menu comes back after
     const Assets& assets_;
 };
 

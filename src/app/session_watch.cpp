@@ -2,28 +2,79 @@
 #include <cmath>
 #include <string>
 
+#include "app/game.hpp"
 #include "app/session.hpp"
+#include "platform/json_file.hpp"
+#include "replay/replay_shelf.hpp"
+#include "replay/replay_text.hpp"
+#include "shell/day_tunes.hpp"
 #include "shell/game_state.hpp"
+#include "trophies/trophies.hpp"
 
 namespace quenbalo {
 namespace {
 
-// The watcher's two buttons, bottom middle over the counter's front: the
-// speed (1, 2, 4 steps a frame) and the skip to the day's end.
-constexpr double kSpeedX = 397, kSkipX = 457, kControlsY = 456;
-constexpr double kControlRadius = 22;
+// The watcher's two buttons, in the counter's front left of the day's label:
+// the speed (1, 2, 4 steps a frame) and the skip to the day's end.
+constexpr double kSpeedX = 28, kSkipX = 78, kControlsY = 448;
+constexpr double kControlRadius = 21;
 constexpr double kControlAlpha = 0.8;
 constexpr Colour kControlFill = 0x3a2a1e;
 constexpr double kSkipScale = 0.19;
 // A ring where each tap landed, growing and fading for a while after.
-constexpr std::int64_t kRingSteps = 24;
-constexpr Colour kRingColour = 0x33ddff;
+constexpr std::int64_t kRingSteps = 30;
+constexpr Colour kRingColour = kWhite;
 
 bool on(double x, double y, double cx) {
     return std::hypot(x - cx, y - kControlsY) <= kControlRadius + 4;
 }
 
 }  // namespace
+
+void Session::watch_from_panel() {
+    // A panel that has just come up is told which days have a replay to watch.
+    const Entity* panel = world_.first(game::kBestRunsPanelKind);
+    if (panel == nullptr) return;
+    if (panel->id() != offered_panel_) {
+        offered_panel_ = panel->id();
+        std::array<bool, game::kRecordDays> days{};
+        for (const auto& kept : replay::ReplayShelf(save_.folder()).kept())
+            if (kept.day >= 1 && kept.day <= game::kRecordDays)
+                days[static_cast<std::size_t>(kept.day - 1)] = true;
+        game::offer_watch(world_, days);
+    }
+    const auto day = game::take_watch_request(world_);
+    if (!day) return;
+    const auto said = [&](const std::string& why) {
+        log_.extra_line("the best replay of day " + std::to_string(*day) +
+                        " cannot be watched: " + why);
+    };
+    const auto file = replay::ReplayShelf(save_.folder()).best_of(*day);
+    if (!file) return said("it is no longer kept");
+    auto text = read_text_file(*file);
+    auto read = text ? replay::read_replay(*text) : Result<replay::Replay>::failure(text.error());
+    if (!read) return said(read.error());
+    auto run = replay::ReplayRun::start(std::move(*read), assets_, game::whole_game(),
+                                        {&backend_.audio, nullptr, true, backend_.log_echo});
+    if (!run) return said(run.error());
+    watch_ = std::move(*run);
+    watch_from_menu_ = true;
+    watch_speed_ = 1;
+    watch_left_ = false;
+}
+
+void Session::end_panel_watch() {
+    watch_->hush();
+    watch_.reset();
+    watch_from_menu_ = false;
+    watch_left_ = false;
+    // The menu's tune, as it was before the day's sounds took over; straight to
+    // the device, since the game itself never stopped it.
+    const auto& g = world_.state<game::GameState>();
+    if (const SoundInfo* tune = assets_.sounds.find(game::kMenuTune);
+        tune != nullptr && g.musica == 1)
+        backend_.audio.play(*tune, true);
+}
 
 void Session::watch_tap(double x, double y) {
     if (on(x, y, kSpeedX)) watch_speed_ = watch_speed_ >= 4 ? 1 : watch_speed_ * 2;
@@ -58,7 +109,10 @@ void Session::draw_watch_controls(Canvas& canvas) const {
         for (; it != inputs.end() && it->room_step < now; ++it) {
             if (it->kind != replay::Input::Kind::Tap) continue;
             const double age = static_cast<double>(now - 1 - it->room_step) / kRingSteps;
-            canvas.ring(it->x, it->y, 10 + 22 * age, 4, kRingColour, 1 - age);
+            // A dark edge under the bright ring keeps it seen on any colour.
+            const double r = 10 + 22 * age, alpha = 1 - age * age;
+            canvas.ring(it->x, it->y, r, 7, kControlFill, alpha * kControlAlpha);
+            canvas.ring(it->x, it->y, r, 3.5, kRingColour, alpha);
         }
     }
     for (const double cx : {kSpeedX, kSkipX}) {
@@ -68,7 +122,7 @@ void Session::draw_watch_controls(Canvas& canvas) const {
     const auto& g = watch_->world().state<game::GameState>();
     if (g.fuente2.valid()) {
         const std::string speed = std::to_string(watch_speed_);
-        g.fuente2.draw(canvas, kSpeedX - g.fuente2.width(speed) / 2, kControlsY - 16, speed, kWhite,
+        g.fuente2.draw(canvas, kSpeedX - g.fuente2.width(speed) / 2, kControlsY - 12, speed, kWhite,
                        1);
     }
     SpriteDraw skip;

@@ -3,7 +3,7 @@
 #include <chrono>
 
 #include "platform/sdl/art_scale.hpp"
-#include "platform/sdl/window_input.hpp"
+#include "platform/sdl/system.hpp"
 
 namespace quenbalo {
 
@@ -20,23 +20,24 @@ std::int64_t WindowLoop::now_ns() {
 }
 
 void WindowLoop::wait_in_background() {
-    SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+    wait_for_event(kBackgroundWaitMs);
+}
+
+void WindowLoop::sleep_until_due() {
+    sleep_for(clock_.until_next(now_ns()));
 }
 
 void WindowLoop::take_icon() {
     if (const SurfacePtr icon = loading_.pictures().take_kept_picture())
-        SDL_SetWindowIcon(window_.window(), icon.get());
+        window_.set_icon(icon.get());
 }
 
 bool WindowLoop::poll() {
-    SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET ||
-            event.type == SDL_RENDER_DEVICE_RESET)
-            canvas_.invalidate();  // the window may have lost what it showed
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-            loading_.pictures().rescale(art_scale(sprites_, window_.window()));
-        const WindowInput input = read_event(event);
+    WindowEvent event;
+    while (next_window_event(event)) {
+        if (event.redraw) canvas_.invalidate();
+        if (event.resized) loading_.pictures().rescale(art_scale(sprites_, window_.window()));
+        const WindowInput& input = event.input;
         switch (input.type) {
             case WindowInput::Type::Quit:
                 return false;
@@ -76,11 +77,7 @@ void WindowLoop::resume() {
 
 std::optional<int> WindowLoop::step() {
     if (session_.finished()) return 0;
-    if (auto error = session_.feed_script()) {
-        session_.trace().flush();
-        err_ << "quenbalo: " << *error << '\n';
-        return 2;
-    }
+    if (auto error = session_.feed_script()) return fail(*error);
     const std::int64_t step = session_.world().now();
     const int room = session_.world().room_number();
     const World::RoomAhead& ahead = session_.world().room_ahead();
@@ -94,11 +91,7 @@ std::optional<int> WindowLoop::step() {
     }
     canvas_.begin_step();
     session_.step(canvas_);
-    if (const auto& error = session_.input_error()) {
-        session_.trace().flush();
-        err_ << "quenbalo: " << *error << '\n';
-        return 2;
-    }
+    if (const auto& error = session_.input_error()) return fail(*error);
     const std::size_t arrivals = loading_.pictures().arrivals();
     if (auto error =
             loading_.drawn(window_.renderer(), canvas_.drawn(), session_.world().room_step() == 1))
@@ -114,9 +107,7 @@ std::optional<int> WindowLoop::step() {
 }
 
 int WindowLoop::fail(const std::string& error) {
-    session_.trace().flush();
-    err_ << "quenbalo: " << error << '\n';
-    return 2;
+    return stop_run(session_, err_, error);
 }
 
 std::optional<int> WindowLoop::take_loaded() {
@@ -131,7 +122,7 @@ std::optional<int> WindowLoop::take_loaded() {
 
 void WindowLoop::present() {
     canvas_.paint_window(window_.renderer(), window_.pixels_per_unit());
-    SDL_RenderPresent(window_.renderer());
+    window_.present();
 }
 
 }  // namespace quenbalo

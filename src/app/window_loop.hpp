@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/frame_driver.hpp"
 #include "app/session.hpp"
 #include "platform/sdl/asset_loading.hpp"
 #include "platform/sdl/fixed_step_clock.hpp"
@@ -19,8 +20,9 @@
 namespace quenbalo {
 
 // The game running in the window: input in, steps at a fixed rate, frames out.
-// What drives it (the desktop loop, the frame bench, the browser) decides when.
-class WindowLoop {
+// The frame driver's policy for the target (the desktop, the frame bench, the
+// browser) decides when.
+class WindowLoop final : public FrameTarget {
   public:
     WindowLoop(sdl::SdlWindow& window, sdl::SdlCanvas& canvas, sdl::AssetLoading& loading,
                Session& session, sdl::SdlAudio* mixer, sdl::ScreenshotRequests shots,
@@ -44,20 +46,25 @@ class WindowLoop {
     sdl::AssetLoading& loading() { return loading_; }
     Session& session() { return session_; }
     SDL_Renderer* renderer() { return window_.renderer(); }
-    bool paused() const { return lifecycle_.paused(); }
+    SDL_Window* window() { return window_.window(); }
+    bool paused() const override { return lifecycle_.paused(); }
     std::int64_t taps() const { return taps_; }  // taps taken in so far
 
     // The window shows its icon once the sheet it is cut from is in.
     void take_icon();
     // Takes every waiting event; false once the window is closed.
-    bool poll();
+    bool poll() override;
     // In the background: sleeps until an event or a while has passed.
-    static void wait_in_background();
+    void wait_in_background() override;
+    int due() override { return clock_.due(now_ns()); }
+    void sleep_until_due() override;
+    int holds() const override { return hold_.ended(); }
     // One step drawn into the canvas; an exit code once the run is over.
-    std::optional<int> step();
+    std::optional<int> step() override;
     // Takes in the assets that finished loading behind the game.
-    std::optional<int> take_loaded();
-    void present();
+    std::optional<int> take_loaded() override;
+    bool changed() const override { return canvas_.changed(); }
+    void present() override;
 
   private:
     void resume();

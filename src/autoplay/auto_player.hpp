@@ -50,9 +50,6 @@ class AutoPlayer {
     // What it does on seeing `view` (the screen the last step left).
     std::optional<Input> next(const PlayView& view);
 
-    // The run has reached the final screen and gone back to the menu, where the
-    // player leaves with the Back key.
-    bool saw_final_screen() const { return saw_final_; }
     // Taps and Back presses given so far.
     std::uint64_t inputs() const { return inputs_; }
     // It has found nothing to tap for `Knobs::give_up` steps.

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "platform/kind_registry.hpp"
 #include "platform/world.hpp"
 
 namespace quenbalo::game {
+
+// The counter's kinds: the waitress, her tray, the stations, the drink machine and the bin.
+void register_counter_kinds(KindRegistry& kinds);
 
 // The counter as other folders may read it: the drink machine and its pick-up.
 

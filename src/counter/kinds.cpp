@@ -1,6 +1,7 @@
 #include <string>
 
 #include "counter/brew_gauge.hpp"
+#include "counter/counter.hpp"
 #include "counter/dish_station.hpp"
 #include "counter/drink_machine.hpp"
 #include "counter/drink_pickup.hpp"
@@ -8,7 +9,6 @@
 #include "counter/tray.hpp"
 #include "counter/waitress.hpp"
 #include "shell/menu_table.hpp"
-#include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 

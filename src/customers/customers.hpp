@@ -1,10 +1,14 @@
 #pragma once
 
+#include "platform/kind_registry.hpp"
 #include "platform/world.hpp"
 #include "shell/game_state.hpp"
 #include "shell/items.hpp"
 
 namespace quenbalo::game {
+
+// The seats' kinds: customers, their orders, patience bars and money.
+void register_customer_kinds(KindRegistry& kinds);
 
 // The customers as other folders may read them.
 

@@ -1,10 +1,10 @@
 #include <string>
 
 #include "customers/customer.hpp"
+#include "customers/customers.hpp"
 #include "customers/payment.hpp"
 #include "customers/seat_parts.hpp"
 #include "customers/seat_table.hpp"
-#include "shell/subsystems.hpp"
 
 namespace quenbalo::game {
 

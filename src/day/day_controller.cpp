@@ -5,6 +5,7 @@
 #include <string>
 
 #include "shell/day_tunes.hpp"
+#include "shell/extra_kinds.hpp"
 #include "shell/menu_table.hpp"
 
 namespace quenbalo::game {
@@ -53,7 +54,7 @@ void DayController::create() {
     g.cantidad.fill(Handle{});
     max_clientes_sentados = seat_limit(g.nivel);
     world().create_extra("day_summary", 0, 0);
-    world().create_extra("hints_first_day", 0, 0);
+    world().create_extra(kFirstDayHintsKind, 0, 0);
 }
 
 void DayController::alarm(int n) {

@@ -1,4 +1,5 @@
 #include "day/backdrop.hpp"
+#include "day/day.hpp"
 #include "day/day_banner.hpp"
 #include "day/day_clock.hpp"
 #include "day/day_completed_panel.hpp"
@@ -14,7 +15,7 @@
 #include "day/new_recipe_cards.hpp"
 #include "day/new_recipe_screen.hpp"
 #include "day/score_label.hpp"
-#include "shell/subsystems.hpp"
+#include "shell/extra_kinds.hpp"
 
 namespace quenbalo::game {
 
@@ -43,7 +44,7 @@ void register_day_kinds(KindRegistry& kinds) {
     kinds.add_kind<DayFailedPanel>("level_failed");
     kinds.add_kind<DayCompletedPanel>("level_completed");
     // Beyond the rules: the first day's hints and the figures of a day and a run.
-    kinds.add_kind<FirstDayHints>("hints_first_day");
+    kinds.add_kind<FirstDayHints>(std::string(kFirstDayHintsKind));
     kinds.add_kind<DaySummary>("day_summary");
     kinds.add_kind<FinalSummary>("final_summary");
     kinds.add_kind<ConfettiFall>("confetti_fall");

@@ -3,7 +3,6 @@
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/screen_cover.hpp"
-#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -47,7 +46,6 @@ void BtnPlay::ask_for_rating() {
 }
 
 void BtnPlay::tap(double, double) {
-    if (menu_panel_open(world())) return;
     stop(kMenuTune);
     set_alarm(2, 1);
     ir_a_room(world(), room_game);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "shell/goals.hpp"
-#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 
@@ -12,7 +11,6 @@ void DaySelector::create() {
 }
 
 void DaySelector::tap(double, double) {
-    if (menu_panel_open(world())) return;
     GameState& g = gs();
     g.nivel += 1;
     if (g.nivel > kDays) g.nivel = 1;

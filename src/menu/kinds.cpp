@@ -1,13 +1,13 @@
 #include "menu/btn_play.hpp"
 #include "menu/day_selector.hpp"
+#include "menu/menu.hpp"
 #include "menu/menu_buttons.hpp"
 #include "menu/music_button.hpp"
 #include "menu/pause_button.hpp"
 #include "menu/pause_panel.hpp"
 #include "menu/sound_cues.hpp"
 #include "menu/titulo.hpp"
-#include "shell/subsystems.hpp"
-#include "trophies/trophies.hpp"
+#include "shell/extra_kinds.hpp"
 
 namespace quenbalo::game {
 

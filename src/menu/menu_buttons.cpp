@@ -8,7 +8,6 @@ void PanelButton::create() {
 }
 
 void PanelButton::tap(double, double) {
-    if (menu_panel_open(world())) return;
     request_menu_click(world());
     if (world().extras()) world().create_extra(panel_, 0, 0);
 }
@@ -19,7 +18,6 @@ void BtnExit::create() {
 }
 
 void BtnExit::tap(double, double) {
-    if (menu_panel_open(world())) return;
     request_menu_click(world());
     world().end_game();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "menu/pop_in.hpp"
-#include "trophies/trophies.hpp"
+#include "shell/extra_kinds.hpp"
 
 namespace quenbalo::game {
 

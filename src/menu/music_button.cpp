@@ -4,7 +4,6 @@
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/sound_cues.hpp"
-#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -42,7 +41,6 @@ void MusicButton::step() {
 }
 
 void MusicButton::tap(double, double) {
-    if (menu_panel_open(world())) return;
     image_speed = 0;
     GameState& g = gs();
     if (g.musica == 1) {

@@ -1,6 +1,7 @@
 #include "menu/pause_panel.hpp"
 
 #include "shell/extra_keys.hpp"
+#include "shell/extra_kinds.hpp"
 #include "shell/sound_cues.hpp"
 
 namespace quenbalo::game {
@@ -8,12 +9,14 @@ namespace {
 // The hint switch, under the panel's card, while the first day's hints are on offer.
 constexpr double kSwitchX = 427, kSwitchY = 428;
 constexpr Box kSwitch{kSwitchX - 95, kSwitchY - 27, kSwitchX + 95, kSwitchY + 27};
-constexpr const char* kHints = "hints_first_day";
+constexpr std::string_view kHints = kFirstDayHintsKind;
 }  // namespace
 
 void PausePanel::create() {
     set_sprite("cartel_pausa");
     depth = -100;
+    // The day stands still under it; the Back key still leaves for the menu.
+    world().push_capture(handle(), false);
     if (!world().extras() || gs().nivel != 1) return;
     SaveSession file = world().save().open(gs().kuki);
     hint_switch_ = file.read(kExtraSection, kExtraDayCompleted, 0) == 0;
@@ -40,6 +43,7 @@ void PausePanel::tap(double x, double y) {
     if (hint_switch_ && x >= kSwitch.left && x < kSwitch.right && y >= kSwitch.top &&
         y < kSwitch.bottom)
         switch_hints();
+    w.pop_capture(handle());
     w.destroy(handle());
 }
 

@@ -76,7 +76,6 @@ class Entity {
 
     // Follows `path` from the current position at `speed` units a step.
     void path_start(std::shared_ptr<const Path> path, double speed, bool loop);
-    void path_end() { path_.reset(); }
     // Runs `timeline` from its first moment: started in step S, the moment at
     // time m runs in step S + 1 + m, as an alarm set to m + 1 would fire.
     void timeline_start(std::shared_ptr<const Timeline> timeline, bool loop);

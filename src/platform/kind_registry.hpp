@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quenbalo {
 
@@ -16,9 +17,16 @@ class KindRegistry {
   public:
     using Factory = std::function<std::unique_ptr<Entity>()>;
 
+    // A name added twice keeps its first factory and is remembered: the game
+    // refuses to start with it (see added_twice).
     void add(std::string name, Factory factory) {
+        if (!factories_.emplace(name, std::move(factory)).second) added_twice_.push_back(name);
+    }
+    // Puts a stand-in in place of a kind (tests do, to watch its neighbours).
+    void replace(std::string name, Factory factory) {
         factories_[std::move(name)] = std::move(factory);
     }
+    const std::vector<std::string>& added_twice() const { return added_twice_; }
     template <class T, class... Args>
     void add_kind(std::string name, Args... args) {
         add(std::move(name), [=] { return std::make_unique<T>(args...); });
@@ -28,6 +36,7 @@ class KindRegistry {
 
   private:
     std::map<std::string, Factory, std::less<>> factories_;
+    std::vector<std::string> added_twice_;
 };
 
 }  // namespace quenbalo

@@ -16,7 +16,6 @@ class Trace {
 
     void attach(std::ostream* out) { out_ = out; }
     void set_clock(Clock clock) { clock_ = std::move(clock); }
-    bool enabled() const { return out_ != nullptr; }
 
     // Writes {"event": name, "step":…, "room_step":…, …fields}.
     void emit(const char* event,

@@ -185,6 +185,7 @@ void World::clear_room(bool everything) {
         if (Entity* e = resolve(h); e != nullptr && (everything || !e->persistent)) kill(*e);
     compact();
     particles_.clear();
+    std::erase_if(captures_, [&](const Capture& c) { return resolve(c.holder) == nullptr; });
 }
 
 void World::start_room() {
@@ -267,6 +268,32 @@ std::optional<Point> World::tap_point(std::string_view kind) const {
     return box ? Point{box->centre_x(), box->centre_y()} : Point{target->x, target->y};
 }
 
+void World::push_capture(Handle holder, bool takes_back) {
+    pop_capture(holder);
+    captures_.push_back({holder, takes_back});
+}
+
+void World::pop_capture(Handle holder) {
+    std::erase_if(captures_, [&](const Capture& c) { return c.holder == holder; });
+}
+
+const World::Capture* World::top_capture() const {
+    // A holder that went without popping (its room ended, say) holds nothing.
+    for (auto it = captures_.rbegin(); it != captures_.rend(); ++it)
+        if (resolve(it->holder) != nullptr) return &*it;
+    return nullptr;
+}
+
+Entity* World::capture_holder() const {
+    const Capture* top = top_capture();
+    return top != nullptr ? resolve(top->holder) : nullptr;
+}
+
+bool World::back_captured() const {
+    const Capture* top = top_capture();
+    return top != nullptr && top->takes_back;
+}
+
 void World::dispatch(const QueuedTap& tap) {
     Point at = tap.at;
     if (!tap.kind.empty()) {
@@ -285,8 +312,10 @@ void World::dispatch(const QueuedTap& tap) {
     // from it, and one moved or created under the point does not get it. A member
     // destroyed or deactivated meanwhile takes no tap, like any inactive entity.
     std::vector<Handle> reached;
+    const Entity* holder = capture_holder();
     for (const Handle& h : order_)
-        if (const Entity* e = resolve(h); e != nullptr && e->active_ && e->contains(at.x, at.y))
+        if (const Entity* e = resolve(h); e != nullptr && e->active_ && e->contains(at.x, at.y) &&
+                                          (holder == nullptr || e == holder))
             reached.push_back(h);
     for (const Handle& h : reached)
         if (Entity* e = resolve(h); e != nullptr && e->active_) e->tap(at.x, at.y);

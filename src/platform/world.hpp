@@ -131,6 +131,14 @@ class World {
     void queue_back() { back_queued_ = true; }
     void post_async(AsyncEvent event) { async_.push_back(std::move(event)); }
     bool back_pressed() const { return back_pressed_; }
+    // Taps captured by something over the room (a panel, the pause screen): while
+    // a capture is up, a tap reaches only the entity holding the top one, when it
+    // is under the point; one that `takes_back` answers the Back key itself. A
+    // capture goes with its holder, or when the holder pops it.
+    void push_capture(Handle holder, bool takes_back);
+    void pop_capture(Handle holder);
+    bool captured() const { return capture_holder() != nullptr; }
+    bool back_captured() const;
     Point pointer() const { return pointer_; }                         // where the last tap landed
     std::int64_t taps_dispatched() const { return taps_dispatched_; }  // so far, every tap
 
@@ -232,6 +240,13 @@ class World {
         std::function<void()> absent;
     };
     void dispatch(const QueuedTap& tap);
+    struct Capture {
+        Handle holder;
+        bool takes_back;
+    };
+    const Capture* top_capture() const;
+    Entity* capture_holder() const;
+    std::vector<Capture> captures_;
 
     std::vector<QueuedTap> taps_;
     std::function<void()> after_draw_;

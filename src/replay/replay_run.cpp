@@ -4,13 +4,12 @@
 
 #include "replay/day_outcome.hpp"
 #include "replay/day_start.hpp"
-#include "shell/game.hpp"
 #include "shell/save_keys.hpp"
 
 namespace quenbalo::replay {
 
 Result<std::unique_ptr<ReplayRun>> ReplayRun::start(Replay replay, const Assets& assets,
-                                                    Setup setup) {
+                                                    const Game& game, Setup setup) {
     using R = Result<std::unique_ptr<ReplayRun>>;
     auto scratch = ScratchFolder::make();
     if (!scratch) return R::failure("no temporary folder to replay the day in");
@@ -20,10 +19,11 @@ Result<std::unique_ptr<ReplayRun>> ReplayRun::start(Replay replay, const Assets&
         if (!save.flush()) return R::failure("the temporary folder to replay the day in is full");
     }
     return std::unique_ptr<ReplayRun>(
-        new ReplayRun(std::move(replay), assets, std::move(setup), std::move(*scratch)));
+        new ReplayRun(std::move(replay), assets, game, std::move(setup), std::move(*scratch)));
 }
 
-ReplayRun::ReplayRun(Replay replay, const Assets& assets, Setup setup, ScratchFolder scratch)
+ReplayRun::ReplayRun(Replay replay, const Assets& assets, const Game& game, Setup setup,
+                     ScratchFolder scratch)
     : replay_(std::move(replay)),
       scratch_(std::move(scratch)),
       log_(trace_),
@@ -36,13 +36,14 @@ ReplayRun::ReplayRun(Replay replay, const Assets& assets, Setup setup, ScratchFo
              Services{trace_, log_, audio_, save_, random_, ads_, rating_, device_, setup.extras},
              replay_.random.seed ^ 0x9e3779b97f4a7c15ULL),
       player_(replay_),
-      device_audio_(setup.audio != nullptr ? *setup.audio : silent_) {
+      device_audio_(setup.audio != nullptr ? *setup.audio : silent_),
+      sounds_(assets.sounds) {
     trace_.attach(setup.trace);
     if (setup.log_echo) log_.set_echo(setup.log_echo);
     ad_service_.set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
     save_.claim();
-    game::register_kinds(kinds_);
-    world_.set_state(game::make_state());
+    game.register_kinds(kinds_);
+    world_.set_state(game.make_state());
 }
 
 ReplayRun::~ReplayRun() {
@@ -57,6 +58,11 @@ void ReplayRun::step(Canvas& canvas) {
     device_audio_.step();
     ad_service_.step();
     over_ = player_.over(world_);
+}
+
+void ReplayRun::hush() {
+    for (const auto& [name, sound] : sounds_.all())
+        device_audio_.stop(sound);
 }
 
 std::optional<Outcome> ReplayRun::outcome() const {

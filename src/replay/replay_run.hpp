@@ -29,8 +29,13 @@ class ReplayRun {
         bool extras = true;             // the features beyond the rules, which count the outcome
         std::function<void(std::string_view)> log_echo;
     };
+    // The game itself: its kinds and its state record, from whoever registers them all.
+    struct Game {
+        std::function<void(KindRegistry&)> register_kinds;
+        std::function<std::unique_ptr<StateRecord>()> make_state;
+    };
     static Result<std::unique_ptr<ReplayRun>> start(Replay replay, const Assets& assets,
-                                                    Setup setup);
+                                                    const Game& game, Setup setup);
     ~ReplayRun();
 
     // One step drawn on `canvas`, the day's inputs due in it handed in first.
@@ -41,9 +46,12 @@ class ReplayRun {
     const Replay& replay() const { return replay_; }
     // What the day came to as replayed (the features beyond the rules count it).
     std::optional<Outcome> outcome() const;
+    // Stops every sound it may have left playing on the device.
+    void hush();
 
   private:
-    ReplayRun(Replay replay, const Assets& assets, Setup setup, ScratchFolder scratch);
+    ReplayRun(Replay replay, const Assets& assets, const Game& game, Setup setup,
+              ScratchFolder scratch);
 
     Replay replay_;
     ScratchFolder scratch_;
@@ -62,6 +70,7 @@ class ReplayRun {
     World world_;
     ReplayPlayer player_;
     AudioDevice& device_audio_;
+    const SoundTable& sounds_;
     bool over_ = false;
 };
 

@@ -85,7 +85,8 @@ bool write_whole(const std::filesystem::path& file, const std::string& text, std
 
 }  // namespace
 
-std::vector<ReplayShelf::Kept> ReplayShelf::kept(std::vector<std::string>& lines) const {
+std::vector<ReplayShelf::Kept> ReplayShelf::kept(
+    std::vector<std::filesystem::path>* damaged) const {
     std::vector<Kept> found;
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec)) {
@@ -94,8 +95,7 @@ std::vector<ReplayShelf::Kept> ReplayShelf::kept(std::vector<std::string>& lines
         if (!number || !entry.is_regular_file(ec)) continue;
         const auto header = header_of(entry.path());
         if (!header) {
-            std::filesystem::remove(entry.path(), ec);
-            lines.push_back("replay " + entry.path().string() + " was damaged and is removed");
+            if (damaged != nullptr) damaged->push_back(entry.path());
             continue;
         }
         found.push_back({entry.path(), *number, header->first, header->second});
@@ -113,7 +113,12 @@ void ReplayShelf::keep(const Replay& replay, std::vector<std::string>& lines) {
                         " is not kept: " + folder_.string() + ": " + ec.message());
         return;
     }
-    auto shelf = kept(lines);
+    std::vector<std::filesystem::path> damaged;
+    auto shelf = kept(&damaged);
+    for (const auto& file : damaged) {
+        std::filesystem::remove(file, ec);
+        lines.push_back("replay " + file.string() + " was damaged and is removed");
+    }
     const long number = shelf.empty() ? 1 : shelf.back().number + 1;
     const auto file = folder_ / file_name(number, replay.day);
     std::string why;
@@ -138,9 +143,8 @@ void ReplayShelf::keep(const Replay& replay, std::vector<std::string>& lines) {
 }
 
 std::optional<std::filesystem::path> ReplayShelf::best_of(int day) const {
-    std::vector<std::string> lines;
     std::optional<Kept> best;
-    for (const Kept& k : kept(lines))
+    for (const Kept& k : kept())
         if (k.day == day && (!best || k.score >= best->score)) best = k;
     if (!best) return std::nullopt;
     return best->file;

@@ -29,8 +29,9 @@ class ReplayShelf {
     // Writes the day's replay, then removes what is no longer kept. Each thing
     // that went wrong is one line in `lines`; it costs only that replay.
     void keep(const Replay& replay, std::vector<std::string>& lines);
-    // What is kept, in the order played; a damaged one is removed, with a line.
-    std::vector<Kept> kept(std::vector<std::string>& lines) const;
+    // What is kept, in the order played; the damaged ones (a header that cannot
+    // be read) are left out, and listed in `damaged` when asked.
+    std::vector<Kept> kept(std::vector<std::filesystem::path>* damaged = nullptr) const;
     // The replay of a day's best score, if one is kept.
     std::optional<std::filesystem::path> best_of(int day) const;
     const std::filesystem::path& folder() const { return folder_; }

@@ -4,7 +4,8 @@
 
 namespace quenbalo::replay {
 
-Verdict verify_replay(std::string_view text, const Assets& assets, const ReadLimits& limits) {
+Verdict verify_replay(std::string_view text, const Assets& assets, const ReplayRun::Game& game,
+                      const ReadLimits& limits) {
     Verdict v;
     auto replay = read_replay(text, limits);
     if (!replay) {
@@ -12,7 +13,7 @@ Verdict verify_replay(std::string_view text, const Assets& assets, const ReadLim
         return v;
     }
     v.claimed = replay->outcome;
-    auto run = ReplayRun::start(std::move(*replay), assets, {});
+    auto run = ReplayRun::start(std::move(*replay), assets, game, {});
     if (!run) {
         v.why = run.error();
         return v;

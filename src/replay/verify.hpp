@@ -10,6 +10,7 @@
 
 #include "platform/assets.hpp"
 #include "replay/replay.hpp"
+#include "replay/replay_run.hpp"
 #include "replay/replay_text.hpp"
 
 namespace quenbalo::replay {
@@ -25,7 +26,9 @@ struct Verdict {
 
 // Reads `text` and plays the day headless, as fast as it goes; a day of more
 // than `limits.most_steps` steps is refused unread. Never throws.
-Verdict verify_replay(std::string_view text, const Assets& assets, const ReadLimits& limits = {});
+// `game` is the game's kinds and state (app/game.hpp registers them).
+Verdict verify_replay(std::string_view text, const Assets& assets, const ReplayRun::Game& game,
+                      const ReadLimits& limits = {});
 
 // The verdict as one JSON line (no line end).
 std::string verdict_line(const Verdict& verdict);

@@ -1,15 +1,14 @@
 #include "shell/back_key.hpp"
 
 #include "shell/rooms.hpp"
-#include "trophies/trophies.hpp"
 
 namespace quenbalo::game {
 
 void BackKey::step() {
     if (!world().back_pressed()) return;
+    // A panel over the room takes the key for itself: it closes, the room stays.
+    if (world().back_captured()) return;
     if (world().room_name() == kMenuRoomName) {
-        // A panel over the menu takes the key for itself: it closes, the menu stays.
-        if (menu_panel_open(world())) return;
         world().end_game();
     } else {
         world().goto_room(room_menu);

@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "shell/extra_kinds.hpp"
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/sparkle_colours.hpp"
-#include "trophies/trophies.hpp"
 
 #ifndef QUENBALO_STORE_URL
 #define QUENBALO_STORE_URL "https://quenbalo.example/store"
@@ -19,7 +19,6 @@ void Boot::create() {
     world().device().keep_screen_awake();
     world().device().plain_taps_only();
     world().random().randomize();
-    // The tween package needs no start: every entity carries its own slots.
     g.srate = QUENBALO_STORE_URL;
     g.kuki = kSaveFileName;
 
@@ -42,7 +41,10 @@ void Boot::create() {
     set_alarm(1, kWaitSteps);
     world().expect_room(room_menu);  // its art loads behind the boot screen
     // Once the save is read: the record of play starts from what it holds.
-    if (world().extras()) world().create_extra(kPlayRecordKind, 0, 0);
+    if (world().extras()) {
+        world().create_extra(kPlayRecordKind, 0, 0);
+        world().create_extra(kNotSavingTagKind, 0, 0);
+    }
 }
 
 void Boot::alarm(int n) {

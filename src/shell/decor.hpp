@@ -7,8 +7,7 @@
 
 namespace quenbalo::game {
 
-// A picture with no behaviour: backdrops and furniture, and the stand-in for any
-// kind whose behaviour is not built yet, so every room shows its full composition.
+// A picture with no behaviour: the backdrops and the furniture.
 struct DecorLook {
     const char* kind;
     const char* sprite;  // nullptr: draws nothing

@@ -16,9 +16,4 @@ inline constexpr const char* kExtraDaysReplayed = "days_replayed";  // failed da
 inline constexpr const char* kExtraWonRunTotal = "won_run_total";
 inline constexpr const char* kExtraWonRunReplayed = "won_run_days_replayed";
 
-// One [extra] value; a missing or damaged one reads as 0.
-inline int read_extra(World& world, const std::string& kuki, const char* key) {
-    return world.save().open(kuki).read(kExtraSection, key, 0);
-}
-
 }  // namespace quenbalo::game

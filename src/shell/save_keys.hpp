@@ -2,7 +2,8 @@
 
 namespace quenbalo::game {
 
-// The save file's one section and its keys.
+// The save file's name, the rules' section and its keys (what the features
+// beyond the rules keep is in [extra], shell/extra_keys.hpp).
 inline constexpr const char* kSaveFileName = "quenbalo.ini";
 inline constexpr const char* kSaveSection = "data";
 inline constexpr const char* kKeyLaunches = "vc";

@@ -1,4 +1,3 @@
-#include "shell/subsystems.hpp"
 #include "shop/buy_button.hpp"
 #include "shop/close_button.hpp"
 #include "shop/ok_button.hpp"
@@ -6,6 +5,7 @@
 #include "shop/remaining_points_label.hpp"
 #include "shop/restock_panel.hpp"
 #include "shop/restock_table.hpp"
+#include "shop/shop.hpp"
 #include "shop/telefono.hpp"
 
 namespace quenbalo::game {

@@ -22,6 +22,8 @@ void MenuPanel::create() {
     drawn_on_top = true;
     x = 0;
     y = 0;
+    // Every tap and the Back key are the panel's while it is up.
+    world().push_capture(handle(), true);
 }
 
 double MenuPanel::pop() const {
@@ -34,7 +36,10 @@ double MenuPanel::pop() const {
 
 void MenuPanel::step() {
     if (closing_) {
-        if (++closing_age_ >= kCloseSteps) world().destroy(handle());
+        if (++closing_age_ >= kCloseSteps) {
+            world().pop_capture(handle());
+            world().destroy(handle());
+        }
         return;
     }
     ++age_;

@@ -8,8 +8,9 @@ namespace quenbalo::game {
 
 class RecordKeeper;
 
-// A panel over the menu: pops in on a veil that covers the whole screen, so every
-// tap lands on it; closes by its cross, by a tap outside it or by the Back key.
+// A panel over the menu: pops in on a veil that covers the whole screen and
+// captures every tap and the Back key; closes by its cross, by a tap outside it
+// or by the Back key.
 class MenuPanel : public GameEntity {
   public:
     static constexpr int kPopSteps = 30;

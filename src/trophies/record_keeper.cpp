@@ -10,6 +10,12 @@
 
 namespace quenbalo::game {
 
+std::optional<DayFigures> day_figures(const World& world) {
+    const auto* keeper = dynamic_cast<const RecordKeeper*>(world.first(kPlayRecordKind));
+    if (keeper == nullptr) return std::nullopt;
+    return keeper->today();
+}
+
 int today_as_number() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

@@ -3,14 +3,47 @@
 #include <cstdio>
 #include <string>
 
+#include <cmath>
+
 #include "trophies/panel_layout.hpp"
 #include "trophies/record_keeper.hpp"
+#include "trophies/trophies.hpp"
 #include "trophies/trophy_list.hpp"
 
 namespace quenbalo::game {
 namespace {
 namespace L = panel_layout;
+
+// The eye beside a day's best, at the top right of its cell.
+constexpr double kEyeDu = 94, kEyeDv = 14, kEyeRadius = 9, kEyeReach = 14;
+constexpr Colour kEyeColour = 0x735e72;  // the wells' own grey-violet
+
+std::pair<double, double> eye_of(int d) {
+    return {L::kDaysX + (d % L::kDayColumns) * L::kDaysDx + kEyeDu,
+            L::kDaysY + (d / L::kDayColumns) * L::kDaysDy + kEyeDv};
+}
 }  // namespace
+
+void offer_watch(World& world, const std::array<bool, kRecordDays>& days) {
+    if (auto* panel = dynamic_cast<BestRunsPanel*>(world.first(kBestRunsPanelKind)))
+        panel->offer(days);
+}
+
+std::optional<int> take_watch_request(World& world) {
+    auto* panel = dynamic_cast<BestRunsPanel*>(world.first(kBestRunsPanelKind));
+    return panel != nullptr ? panel->take_watch() : std::nullopt;
+}
+
+void BestRunsPanel::tap(double px, double py) {
+    MenuPanel::tap(px, py);
+    if (!still() || online_) return;  // the online side has no eyes
+    const double u = px - L::kCentreX + L::kWidth / 2, v = py - L::kCentreY + L::kHeight / 2;
+    for (int d = 0; d < kRecordDays; ++d) {
+        const auto [eu, ev] = eye_of(d);
+        if (watchable_[static_cast<std::size_t>(d)] && std::hypot(u - eu, v - ev) <= kEyeReach)
+            watch_ = d + 1;
+    }
+}
 
 std::string date_text(int yyyymmdd) {
     const int year = yyyymmdd / 10000, month = yyyymmdd / 100 % 100, day = yyyymmdd % 100;
@@ -52,6 +85,11 @@ void BestRunsPanel::draw_content(Canvas& canvas) {
         const double u = L::kDaysX + (d % L::kDayColumns) * L::kDaysDx + L::kDayCellWidth / 2;
         const double v = L::kDaysY + (d / L::kDayColumns) * L::kDaysDy + L::kDayWellTop;
         number(canvas, std::to_string(r.best_score[i]), u, v, true);
+        if (!watchable_[i]) continue;
+        const auto [eu, ev] = eye_of(d);
+        const double x = L::kCentreX + eu - L::kWidth / 2, y = L::kCentreY + ev - L::kHeight / 2;
+        canvas.ring(x, y, kEyeRadius, 2.5, kEyeColour, 1);
+        canvas.disc(x, y, kEyeRadius * 0.45, kEyeColour, 1);
     }
     const double centre = L::kSideX + L::kSideWidth / 2;
     if (r.best_run > 0) {

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <utility>
+
 #include "trophies/menu_panel.hpp"
 #include "trophies/online_side.hpp"
+#include "trophies/play_record.hpp"
 
 namespace quenbalo::game {
 
@@ -17,17 +22,25 @@ class TrophyPanel final : public MenuPanel {
 
 // `cartel_records`, from the podium button: the best score of every day played,
 // the best run with its date, the most served in one day and the runs finished.
+// Beside each day's best whose replay is kept, a small eye: a tap on it asks
+// for that replay to be watched.
 class BestRunsPanel final : public MenuPanel {
   public:
     BestRunsPanel() : MenuPanel("cartel_records") {}
     void create() override;
     void dump_fields(nlohmann::json& out) const override;
+    void tap(double px, double py) override;
+    void offer(const std::array<bool, kRecordDays>& days) { watchable_ = days; }
+    // The day whose best was asked to be watched, once.
+    std::optional<int> take_watch() { return std::exchange(watch_, std::nullopt); }
 
   private:
     void draw_content(Canvas& canvas) override;
     bool take_tap(double u, double v) override;
     // With an online board: the tab, and the side that shares scores and shows the board's.
     void draw_online(Canvas& canvas);
+    std::array<bool, kRecordDays> watchable_{};
+    std::optional<int> watch_;
     bool online_ = false;
     OnlineSide side_;
 };

@@ -1,24 +1,26 @@
 #pragma once
 
-#include <string_view>
+#include <array>
+#include <optional>
 
 #include "platform/kind_registry.hpp"
 #include "platform/world.hpp"
+#include "shell/extra_kinds.hpp"
+#include "trophies/play_record.hpp"
 
 namespace quenbalo::game {
 
-// The kinds other folders name: the record of play (made at boot when the
-// features beyond the rules are on) and the menu's two panels.
-inline constexpr std::string_view kPlayRecordKind = "registro_juego";
-inline constexpr std::string_view kTrophyPanelKind = "cartel_trofeos";
-inline constexpr std::string_view kBestRunsPanelKind = "cartel_records";
-
+// The record of play, the trophies and the menu's two panels, under the names
+// shell/extra_kinds.hpp gives them.
 void register_trophy_kinds(KindRegistry& kinds);
 
-// Whether one of the panels is over the menu: the menu's buttons then take no
-// taps, and the Back key closes the panel instead of ending the game.
-inline bool menu_panel_open(const World& world) {
-    return world.exists(kTrophyPanelKind) || world.exists(kBestRunsPanelKind);
-}
+// The day in the restaurant so far (or the last one, once it has ended), as
+// the record of play counts it; nothing where it is not kept.
+std::optional<DayFigures> day_figures(const World& world);
+
+// The best-runs panel's eyes: the days whose best has a replay kept, told to
+// the panel that is up; and the day whose eye was tapped, once.
+void offer_watch(World& world, const std::array<bool, kRecordDays>& days);
+std::optional<int> take_watch_request(World& world);
 
 }  // namespace quenbalo::game

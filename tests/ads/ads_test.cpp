@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/ads.hpp"
+#include "ads/ads_flow.hpp"
 #include "support/game_world.hpp"
 
 namespace quenbalo::test {

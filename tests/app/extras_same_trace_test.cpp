@@ -8,10 +8,6 @@
 namespace quenbalo::test {
 namespace {
 
-// The events the game's own rules make; what the features beyond them add goes
-// under names of its own and is left out of the comparison.
-const std::set<std::string> kRuleEvents{"room", "sound", "log", "save", "ad", "rating", "end"};
-
 std::vector<nlohmann::json> rule_events(const GameRun& run) {
     std::vector<nlohmann::json> kept;
     for (const auto& e : run.events) {

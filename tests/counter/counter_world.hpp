@@ -25,8 +25,8 @@ struct Present final : Entity {};
 class CounterWorld {
   public:
     CounterWorld() {
-        g.kinds.add("puntos_subiendo", [] { return std::make_unique<RecordedPoints>(); });
-        g.kinds.add("cartel_comprar", [] { return std::make_unique<Present>(); });
+        g.kinds.replace("puntos_subiendo", [] { return std::make_unique<RecordedPoints>(); });
+        g.kinds.replace("cartel_comprar", [] { return std::make_unique<Present>(); });
         open_day();
     }
 

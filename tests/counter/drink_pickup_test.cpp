@@ -5,6 +5,7 @@
 #include "counter/brew_gauge.hpp"
 #include "counter/drink_pickup.hpp"
 #include "counter_world.hpp"
+#include "support/sprite_canvas.hpp"
 
 namespace quenbalo::test {
 namespace {
@@ -49,21 +50,6 @@ TEST(DrinkPickupTest, AFullTrayLeavesTheDrinkWaiting) {
     EXPECT_TRUE(pickup.visible);
 }
 
-// Where the drink machine's gauge is drawn, step by step.
-class GaugeCanvas final : public Canvas {
-  public:
-    explicit GaugeCanvas(SpriteId gauge) : gauge_(gauge) {}
-    void sprite(const SpriteDraw& d) override {
-        if (d.sprite == gauge_) drawn.push_back(d);
-    }
-    void ring(double, double, double, double, Colour, double) override {}
-    void disc(double, double, double, Colour, double) override {}
-    std::vector<SpriteDraw> drawn;
-
-  private:
-    SpriteId gauge_;
-};
-
 // A tap on the pick-up with a drink waiting takes the drink: the gauge stays at
 // rest on its full frame. Only a tap on the empty pick-up makes it pulse red.
 TEST(DrinkPickupTest, OnlyATapOnTheEmptyPickUpMakesTheGaugeSayNotYet) {
@@ -75,7 +61,7 @@ TEST(DrinkPickupTest, OnlyATapOnTheEmptyPickUpMakesTheGaugeSayNotYet) {
         const auto box = c.at("comida0").bbox();
         ASSERT_TRUE(box.has_value());
         c.g.world->queue_tap(box->centre_x(), box->centre_y());
-        GaugeCanvas canvas(c.g.world->sprites().find("brew_gauge"));
+        SpriteCanvas canvas(c.g.world->sprites().find("brew_gauge"));
         bool said_not_yet = false;
         int at_rest = 0;  // steps seen with the drink still waiting
         for (int i = 0; i < game::BrewGauge::kPulseSteps; ++i) {

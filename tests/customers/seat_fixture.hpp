@@ -80,14 +80,14 @@ struct PointsRecorder : Entity, game::FloatingPoints {
 class SeatWorld : public GameWorld {
   public:
     explicit SeatWorld(int nivel = 1) : GameWorld(2) {
-        kinds.add("sound", [this] { return std::make_unique<CueRecorder>(log); });
-        kinds.add("camarera", [this] { return std::make_unique<StillWaitress>(log); });
+        kinds.replace("sound", [this] { return std::make_unique<CueRecorder>(log); });
+        kinds.replace("camarera", [this] { return std::make_unique<StillWaitress>(log); });
         for (const char* k : {"puntos_subiendo", "puntos_subiendo2"})
-            kinds.add(k, [this] { return std::make_unique<PointsRecorder>(log); });
-        kinds.add("level_failed", [] { return std::make_unique<Entity>(); });
-        kinds.add("level_completed", [] { return std::make_unique<Entity>(); });
+            kinds.replace(k, [this] { return std::make_unique<PointsRecorder>(log); });
+        kinds.replace("level_failed", [] { return std::make_unique<Entity>(); });
+        kinds.replace("level_completed", [] { return std::make_unique<Entity>(); });
         // The score label stays where it is but leaves nuevos_puntos where the seats put it.
-        kinds.add("label_score", [] { return std::make_unique<Entity>(); });
+        kinds.replace("label_score", [] { return std::make_unique<Entity>(); });
         replace("sound");
         replace("camarera");
         replace("label_score");

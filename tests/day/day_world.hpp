@@ -7,10 +7,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/canvas.hpp"
 #include "shell/game_entity.hpp"
 #include "shell/rooms.hpp"
 #include "support/game_world.hpp"
+#include "support/sprite_canvas.hpp"
 
 namespace quenbalo::test {
 
@@ -43,11 +43,11 @@ class DayWorld : public GameWorld {
         for (int t = 0; t < 5; ++t) {
             const std::string kind = "cliente" + std::to_string(t);
             if (seats == Seats::StandIn)
-                kinds.add(kind, [this, t] { return std::make_unique<SeatStandIn>(&wakes, t); });
+                kinds.replace(kind, [this, t] { return std::make_unique<SeatStandIn>(&wakes, t); });
             else if (seats == Seats::Inert)
-                kinds.add(kind, [] { return std::make_unique<Inert>(); });
+                kinds.replace(kind, [] { return std::make_unique<Inert>(); });
         }
-        kinds.add("cartel_comprar", [] { return std::make_unique<Inert>(); });
+        kinds.replace("cartel_comprar", [] { return std::make_unique<Inert>(); });
         state().nivel = day;
         enter();
     }
@@ -85,21 +85,6 @@ class DayWorld : public GameWorld {
     }
 
     std::vector<std::pair<int, std::int64_t>> wakes;  // (table, room step) of each wake
-};
-
-// Records where text in one font strip is drawn.
-class TextCanvas final : public Canvas {
-  public:
-    explicit TextCanvas(SpriteId strip) : strip_(strip) {}
-    void sprite(const SpriteDraw& d) override {
-        if (d.sprite == strip_) glyphs.push_back(d);
-    }
-    void ring(double, double, double, double, Colour, double) override {}
-    void disc(double, double, double, Colour, double) override {}
-    std::vector<SpriteDraw> glyphs;
-
-  private:
-    SpriteId strip_;
 };
 
 }  // namespace quenbalo::test

@@ -70,12 +70,12 @@ struct Written {
     double x = 0, y = 0;
 };
 Written written_by(DayWorld& d, const char* kind) {
-    TextCanvas canvas(d.state().fuente2.strip());
+    SpriteCanvas canvas(d.state().fuente2.strip());
     d.first(kind)->draw_end(canvas);
     Written w;
-    for (const SpriteDraw& g : canvas.glyphs)
+    for (const SpriteDraw& g : canvas.drawn)
         w.text += static_cast<char>(32 + g.frame);
-    if (!canvas.glyphs.empty()) w.y = canvas.glyphs[0].y;
+    if (!canvas.drawn.empty()) w.y = canvas.drawn[0].y;
     return w;
 }
 
@@ -115,15 +115,15 @@ TEST(FloatingPointsTest, RisesFadesAndGoesWithoutTouchingTheScore) {
         DayWorld d;
         d.run(200);
         const Handle h = game::show_floating_points(*d.world, kind, 300, 200, 150);
-        TextCanvas canvas(d.state().fuente2.strip());
+        SpriteCanvas canvas(d.state().fuente2.strip());
         d.world->get(h)->draw_end(canvas);
-        ASSERT_EQ(canvas.glyphs.size(), 4u) << kind;  // "+150"
+        ASSERT_EQ(canvas.drawn.size(), 4u) << kind;  // "+150"
         std::vector<double> alphas;
         for (int i = 0; i < 29; ++i) {
             d.run();
-            TextCanvas c(d.state().fuente2.strip());
+            SpriteCanvas c(d.state().fuente2.strip());
             d.world->get(h)->draw_end(c);
-            alphas.push_back(c.glyphs.at(0).alpha);
+            alphas.push_back(c.drawn.at(0).alpha);
         }
         EXPECT_DOUBLE_EQ(alphas[18], 1) << kind;  // opaque for 19 steps
         EXPECT_NEAR(alphas[19], 0.9, 1e-9) << kind;

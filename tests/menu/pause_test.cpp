@@ -128,10 +128,10 @@ TEST(PauseTest, FreezesAllButTheSoundAndThePanelUntilThePanelIsTapped) {
         const auto dump = g.world->dump();
         for (const auto& e : dump["entities"]) {
             // The ad listeners live across rooms and keep hearing the system while paused;
-            // so does the record of play, which only watches.
+            // so do the record of play, which only watches, and the not-saving tag.
             const bool runs = e["kind"] == "cartel_pausa" || e["kind"] == "sound" ||
                               e["kind"] == "ads" || e["kind"] == "ads_resume" ||
-                              e["kind"] == "registro_juego";
+                              e["kind"] == "registro_juego" || e["kind"] == "aviso_sin_guardar";
             EXPECT_EQ(e["active"], runs) << e["kind"];
         }
     };

@@ -9,6 +9,7 @@
 #include "replay/replay_shelf.hpp"
 #include "replay/replay_text.hpp"
 #include "support/game_run.hpp"
+#include "support/headless_session.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quenbalo::test {
@@ -130,6 +131,54 @@ TEST(ReplayDayTest, AChangedInputOrStatedScoreDiffers) {
             EXPECT_FALSE(line["differs"].empty());
         }
     }
+}
+
+}  // namespace
+}  // namespace quenbalo::test
+
+namespace quenbalo::test {
+namespace {
+
+// The eye beside a kept day's best in the best-runs panel plays that day in
+// place of the menu; once it is over, the menu comes back with the panel up.
+TEST(ReplayDayTest, TheBestRunsPanelWatchesADaysBestAndComesBack) {
+    TempDir save;
+    ASSERT_EQ(run_game(save.path(), {"--autoplay", "--steps", "9000"}).exit_code, 0);
+    const auto assets = load_assets(default_asset_dir());
+    ASSERT_TRUE(assets) << assets.error();
+    Options options;
+    options.headless = true;
+    options.seed = 1;
+    options.save_dir = save.path();
+    HeadlessSession h(options, *assets);
+    ASSERT_TRUE(h.session) << h.session.error();
+    Session& s = **h.session;
+    NullCanvas canvas;
+    const auto run_to = [&](std::int64_t step) {
+        while (s.world().now() < step) {
+            s.feed_script();
+            s.step(canvas);
+        }
+    };
+    World& menu = s.world();
+    run_to(330);
+    const auto button = menu.tap_point("btn_leaderboard");
+    ASSERT_TRUE(button);
+    s.queue_tap(button->x, button->y);
+    run_to(380);
+    // Day 1's eye, at the top right of its cell.
+    s.queue_tap(165, 119);
+    s.step(canvas);
+    ASSERT_NE(&s.world(), &menu) << "the day's replay is on screen";
+    int steps = 0;
+    while (&s.world() != &menu && steps < 9000) {
+        s.step(canvas);
+        ++steps;
+    }
+    EXPECT_EQ(&s.world(), &menu);
+    EXPECT_GT(steps, 7381) << "the whole day was played";
+    EXPECT_TRUE(menu.exists("cartel_records"));
+    EXPECT_EQ(menu.now(), 381) << "the menu waited";
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <memory>
 #include <sstream>
 
+#include "app/game.hpp"
 #include "platform/assets.hpp"
 #include "platform/headless/headless_services.hpp"
 #include "platform/world.hpp"
-#include "shell/game.hpp"
 #include "shell/game_state.hpp"
 #include "support/temp_dir.hpp"
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "app/session.hpp"
-#include "day/day_world.hpp"
 #include "shell/game_state.hpp"
 #include "support/game_run.hpp"
 #include "support/headless_session.hpp"
+#include "support/sprite_canvas.hpp"
 #include "support/temp_dir.hpp"
 
 namespace quenbalo::test {
@@ -139,10 +139,10 @@ std::vector<std::string> best_runs_figures(const std::string& save) {
         ADD_FAILURE() << "the panel did not open";
         return {};
     }
-    TextCanvas canvas(s.world().state<game::GameState>().fuente2.strip());
+    SpriteCanvas canvas(s.world().state<game::GameState>().fuente2.strip());
     panel->draw(canvas);
     std::map<double, std::string> rows;
-    for (const SpriteDraw& g : canvas.glyphs)
+    for (const SpriteDraw& g : canvas.drawn)
         rows[g.y] += static_cast<char>(32 + g.frame);
     std::vector<std::string> texts;
     for (const auto& [y, text] : rows)

@@ -48,6 +48,8 @@ class SdlWindow {
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     void show();
+    void present() const { SDL_RenderPresent(renderer_.get()); }
+    void set_icon(SDL_Surface* icon) const { SDL_SetWindowIcon(window_.get(), icon); }
     void toggle_fullscreen();
     // Whether presenting waits for the display.
     bool vsync() const { return vsync_; }

@@ -6,6 +6,7 @@
 #include "board/board_address.hpp"
 #include "platform/assets.hpp"
 #include "platform/board_link.hpp"
+#include "replay/replay_run.hpp"
 
 namespace quenbalo::board {
 
@@ -13,6 +14,7 @@ namespace quenbalo::board {
 // sender of its own yet: there the link does nothing.
 std::unique_ptr<BoardLink> make_board_link(const BoardAddress& address,
                                            const std::filesystem::path& replays,
-                                           const Assets& assets);
+                                           const Assets& assets,
+                                           const replay::ReplayRun::Game& game);
 
 }  // namespace quenbalo::board

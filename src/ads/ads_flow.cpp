@@ -1,4 +1,4 @@
-#include "ads/ads.hpp"
+#include "ads/ads_flow.hpp"
 
 #include "ads/consent_words.hpp"
 

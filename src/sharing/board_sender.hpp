@@ -13,6 +13,7 @@
 #include "board/board_address.hpp"
 #include "platform/assets.hpp"
 #include "platform/board_link.hpp"
+#include "replay/replay_run.hpp"
 
 namespace quenbalo::board {
 
@@ -22,7 +23,8 @@ namespace quenbalo::board {
 // the save file and the steps never wait on it.
 class BoardSender final : public BoardLink {
   public:
-    BoardSender(BoardAddress address, std::filesystem::path replays, const Assets& assets);
+    BoardSender(BoardAddress address, std::filesystem::path replays, const Assets& assets,
+                replay::ReplayRun::Game game);
     ~BoardSender() override;
     BoardSender(const BoardSender&) = delete;
     BoardSender& operator=(const BoardSender&) = delete;
@@ -45,6 +47,7 @@ class BoardSender final : public BoardLink {
     BoardAddress address_;
     std::filesystem::path replays_;
     const Assets& assets_;
+    replay::ReplayRun::Game game_;
     mutable std::mutex mutex_;
     std::condition_variable_any wake_;
     std::optional<Sharing> sharing_;

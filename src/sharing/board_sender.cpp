@@ -1,4 +1,4 @@
-#include "board/board_sender.hpp"
+#include "sharing/board_sender.hpp"
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
@@ -58,8 +58,12 @@ httplib::Client client_for(const BoardAddress& a) {
 
 }  // namespace
 
-BoardSender::BoardSender(BoardAddress address, std::filesystem::path replays, const Assets& assets)
-    : address_(std::move(address)), replays_(std::move(replays)), assets_(assets) {
+BoardSender::BoardSender(BoardAddress address, std::filesystem::path replays, const Assets& assets,
+                         replay::ReplayRun::Game game)
+    : address_(std::move(address)),
+      replays_(std::move(replays)),
+      assets_(assets),
+      game_(std::move(game)) {
     std::istringstream list(read_file(replays_ / kSentList));
     for (std::string line; std::getline(list, line);)
         if (!line.empty()) sent_.insert(line);
@@ -144,7 +148,7 @@ bool BoardSender::send_waiting(const Sharing& as) {
             if (sent_.count(name)) continue;
         }
         const std::string text = read_file(file);
-        const replay::Verdict verdict = replay::verify_replay(text, assets_);
+        const replay::Verdict verdict = replay::verify_replay(text, assets_, game_);
         if (verdict.kind != replay::Verdict::Kind::Equal) {
             remember_sent(name);  // the board would refuse it: never try again
             continue;

@@ -1,0 +1,2 @@
+// A game folder calling the window library itself.
+#include <SDL.h>

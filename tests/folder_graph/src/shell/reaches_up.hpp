@@ -1,0 +1,2 @@
+// The common layer including a game folder.
+#include "trophies/trophies.hpp"
