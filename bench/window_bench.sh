@@ -16,7 +16,7 @@ frames="${1:-600}"
 runs="${RUNS:-3}"
 play_seconds=10 # real-time play measured over this long, after a settling start
 settle_seconds=6
-command -v xvfb-run >/dev/null || scripts/deps
+scripts/deps --bench
 cmake --preset release >/dev/null
 cmake --build --preset release >/dev/null
 

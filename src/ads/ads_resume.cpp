@@ -9,7 +9,9 @@ void AdsResume::async(const AsyncEvent& event) {
                        event.data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     if (!event.data.is_object()) return;
     const auto it = event.data.find("event_type");
-    if (it == event.data.end() || *it != "onResume") return;
+    if (it == event.data.end() || !it->is_string() ||
+        it->get_ref<const std::string&>() != "onResume")
+        return;
     if (!world().ads().ad_showing()) world().ads().app_open_show();
 }
 

@@ -38,8 +38,14 @@ int run_headless(const Options& options, const Assets& assets, std::vector<Input
     HeadlessAudio audio;
     SilentRatingPrompt rating;
     DeviceSwitches device;
-    auto session = Session::create(options, assets, Backend{audio, rating, device, {}}, trace_out,
-                                   std::move(script));
+    // Its troubles are told once the run is set up; --verbose adds every log line.
+    Backend backend{audio, rating, device, {}};
+    if (options.verbose) {
+        backend.log_echo = [&err](std::string_view line) { err << line << '\n'; };
+        backend.log_echo_which = DebugLog::Echo::All;
+    }
+    auto session =
+        Session::create(options, assets, std::move(backend), trace_out, std::move(script));
     if (!session) {
         err << "quenbalo: " << session.error() << '\n';
         return 2;

@@ -14,6 +14,7 @@ std::string usage() {
            "\n                [--ads offline|demo] [--autoplay] [--autoplay-skill SKILL] "
            "[--no-extras]"
            "\n                [--replay FILE] [--verify FILE] [--board URL] [--help]\n";
+           "\n                [--verbose] [--help]\n";
 }
 
 std::string help() {
@@ -47,6 +48,8 @@ std::string help() {
            "                     exit 0 when it is the file's own, 1 when not, 2 unreadable\n"
            "  --board URL        the online score board to share scores with, once the player\n"
            "                     switches sharing on (https://, or http:// on this machine)\n"
+           "  --verbose          every debug log line on standard error too (the trace has them\n"
+           "                     all); without it only what is wrong is said there\n"
            "  --help             print this and exit\n"
            "  --version          print the version and exit\n";
 }
@@ -152,12 +155,14 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
             arg = arg.substr(0, eq);
         }
         if (arg == "--headless" || arg == "--fullscreen" || arg == "--autoplay" ||
-            arg == "--no-extras" || arg == "--help" || arg == "-h" || arg == "--version") {
+            arg == "--no-extras" || arg == "--verbose" || arg == "--help" || arg == "-h" ||
+            arg == "--version") {
             if (inline_value) return R::failure(std::string(arg) + " takes no value");
             if (arg == "--headless") o.headless = true;
             if (arg == "--fullscreen") o.fullscreen = true;
             if (arg == "--autoplay") o.autoplay = true;
             if (arg == "--no-extras") o.extras = false;
+            if (arg == "--verbose") o.verbose = true;
             if (arg == "--help" || arg == "-h") o.help = true;
             if (arg == "--version") o.version = true;
             continue;

@@ -44,6 +44,8 @@ struct Options {
     // The online score board's address (--board, else the build's QUENBALO_BOARD_URL); without
     // one nothing of the board shows.
     std::optional<board::BoardAddress> board;
+    // Every debug log line on standard error too, not only the notices of trouble.
+    bool verbose = false;
     bool help = false;
     bool version = false;
     // Not an option: set when dumps go to standard output without a trace.

@@ -5,6 +5,7 @@
 #include "app/runners.hpp"
 #include "platform/json_file.hpp"
 #include "platform/kind_registry.hpp"
+#include "platform/sdl/art_scale.hpp"
 #include "platform/shown_word.hpp"
 #include "replay/verify.hpp"
 
@@ -51,7 +52,11 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         return 0;
     }
     if (options->version) {
-        out << "quenbalo " QUENBALO_VERSION "\n";
+        out << "quenbalo " QUENBALO_VERSION "\n" << std::flush;
+        if (!out) {
+            err << "quenbalo: " << kOutputLost << '\n';
+            return 1;
+        }
         return 0;
     }
 
@@ -95,6 +100,11 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
         return 1;
     }
 
+    // Checked for every run, so a value the window would refuse is never taken in silence.
+    if (const auto scale = sdl::art_scale_asked(assets->sprites); !scale) {
+        err << "quenbalo: " << scale.error() << '\n';
+        return 2;
+    }
     if (options->verify) return run_verify(*options->verify, *assets, out, err);
 
     std::ofstream trace_file;

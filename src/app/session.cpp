@@ -6,6 +6,7 @@
 #include "app/game.hpp"
 #include "board/share_settings.hpp"
 #include "sharing/board_link_maker.hpp"
+#include "trophies/trophies.hpp"
 #include "platform/demo_ad_service.hpp"
 #include "platform/number_text.hpp"
 #include "platform/offline_ad_service.hpp"
@@ -36,8 +37,8 @@ Result<std::pair<std::int64_t, int>> parse_warp(std::string_view text, const Roo
     using R = Result<std::pair<std::int64_t, int>>;
     const auto colon = text.find(':');
     const auto step = parse_number<std::int64_t>(text.substr(0, colon));
-    const auto room =
-        colon == std::string_view::npos ? std::nullopt : parse_number<int>(text.substr(colon + 1));
+    std::optional<int> room;
+    if (colon != std::string_view::npos) room = parse_number<int>(text.substr(colon + 1));
     if (!step || *step < 0 || !room || rooms.find(*room) == nullptr)
         return R::failure("QUENBALO_WARP needs STEP:ROOM with a room number from rooms.json, not " +
                           shown_word(text));
@@ -85,14 +86,19 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
                                                  : AutoPlayer(options.autoplay_knobs));
     trace_.attach(options.dumps_only ? nullptr : trace_out);
     dumps_.attach(trace_out);
-    if (backend_.log_echo) log_.set_echo(backend_.log_echo);
+    if (backend_.log_echo) log_.set_echo(backend_.log_echo, backend_.log_echo_which);
     ad_service_->set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });
     // A day watched again touches nothing of the player's save folder.
     if (options.replay_day) return;
-    if (!save_dir_note_.empty()) log_.line(save_dir_note_);
+    if (!save_dir_note_.empty()) log_.notice(save_dir_note_);
+    // The records of the features are the game's own too: a full file never drops them. The
+    // shell owns its keys at boot; those of the folders beyond it are named here.
+    game::own_record_keys(save_);
+    for (const char* key : board::kExtraShareKeys)
+        save_.own(kExtraSection, key);
     save_.claim();  // a second copy on the folder plays on without saving, and says so
     // Only the copy that owns the folder shares, as the player chose when last asked.
     if (board_ && save_.saving())

@@ -27,6 +27,7 @@ struct Backend {
     RatingPrompt& rating;
     DeviceSwitches& device;
     std::function<void(std::string_view)> log_echo;  // may be empty
+    DebugLog::Echo log_echo_which = DebugLog::Echo::Notices;
 };
 
 // One run of the game: the world, its services and the scripted input, the same

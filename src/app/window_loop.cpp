@@ -51,10 +51,15 @@ bool WindowLoop::poll() {
             case WindowInput::Type::ToggleFullscreen:
                 window_.toggle_fullscreen();
                 break;
-            case WindowInput::Type::Screenshot:
-                session_.world().log().line(
-                    shots_.on_request(window_.renderer(), canvas_, loading_.pictures().scale()));
+            case WindowInput::Type::Screenshot: {
+                const auto shot =
+                    shots_.on_request(window_.renderer(), canvas_, loading_.pictures().scale());
+                if (shot)
+                    session_.world().log().line("screenshot saved to " + shot->string());
+                else
+                    session_.world().log().notice(shot.error());
                 break;
+            }
             case WindowInput::Type::Background:
                 if (lifecycle_.to_background() == Lifecycle::Change::Paused && mixer_)
                     mixer_->pause();

@@ -23,6 +23,13 @@ using namespace quenbalo::sdl;
 
 constexpr const char* kIconSprite = "camarera_parada";  // the waitress herself
 
+// A developer's build shows every log line in the terminal; a player's only trouble.
+#ifdef NDEBUG
+constexpr bool kDebugBuild = false;
+#else
+constexpr bool kDebugBuild = true;
+#endif
+
 }  // namespace
 
 int run_window(const Options& options, const Assets& assets, std::vector<InputEvent> script,
@@ -30,10 +37,6 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     auto shot_at = ScreenshotRequests::asked_by_environment();
     if (!shot_at) {
         err << "quenbalo: " << shot_at.error() << '\n';
-        return 2;
-    }
-    if (const auto scale = art_scale_asked(assets.sprites); !scale) {
-        err << "quenbalo: " << scale.error() << '\n';
         return 2;
     }
 
@@ -76,15 +79,16 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     SdlDeviceSwitches device;
     auto session = Session::create(
         options, assets,
-        Backend{audio, rating, device, [&err](std::string_view line) { err << line << '\n'; }},
+        Backend{audio, rating, device, [&err](std::string_view line) { err << line << '\n'; },
+                options.verbose || kDebugBuild ? DebugLog::Echo::All : DebugLog::Echo::Notices},
         trace_out, std::move(script));
     if (!session) {
         err << "quenbalo: " << session.error() << '\n';
         return 2;
     }
     if (!mixer.audio)
-        (*session)->world().log().line("no audio device (" + mixer.silent_reason +
-                                       "); the game runs silent");
+        (*session)->world().log().notice("no audio device (" + mixer.silent_reason +
+                                         "); the game runs silent");
 
     SdlCanvas canvas(assets.sprites, pictures.sheets());
     window->show();

@@ -40,11 +40,14 @@ std::optional<AutoPlayer::Input> centre_of(const Thing* e) {
 }  // namespace
 
 bool AutoPlayer::looks() {
-    ++idle_;
     if (wait_ > 0) {
         --wait_;
+        // Taking its own time after an input is not finding nothing to tap.
+        if (!resting_) ++idle_;
         return false;
     }
+    resting_ = false;
+    ++idle_;
     return true;
 }
 
@@ -55,6 +58,7 @@ std::optional<AutoPlayer::Input> AutoPlayer::next(const PlayView& view) {
     if (in) {
         ++inputs_;
         idle_ = 0;
+        resting_ = true;
     }
     return in;
 }

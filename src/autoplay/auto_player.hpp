@@ -52,7 +52,8 @@ class AutoPlayer {
 
     // Taps and Back presses given so far.
     std::uint64_t inputs() const { return inputs_; }
-    // It has found nothing to tap for `Knobs::give_up` steps.
+    // It has found nothing to tap for `Knobs::give_up` steps, not counting the
+    // ones it lets pass after an input (its reaction, a room's change).
     bool stuck() const { return idle_ >= knobs_.give_up; }
     int idle_steps() const { return idle_; }  // since its last input
 
@@ -73,6 +74,7 @@ class AutoPlayer {
     bool saw_final_ = false;
     std::uint64_t inputs_ = 0;
     int idle_ = 0;
+    bool resting_ = false;  // letting its wait after an input pass
 };
 
 }  // namespace quenbalo

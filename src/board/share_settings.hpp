@@ -14,6 +14,9 @@ inline constexpr const char* kExtraShare = "board_share";  // 1: share my scores
 inline constexpr const char* kExtraName = "board_name";    // the name's code + 1; 0: none yet
 inline constexpr std::array<const char*, 4> kExtraClient = {"board_id_0", "board_id_1",
                                                             "board_id_2", "board_id_3"};
+// Every key above: the game's own, never dropped to make room in a full save file.
+inline constexpr std::array<const char*, 6> kExtraShareKeys = {
+    kExtraShare, kExtraName, kExtraClient[0], kExtraClient[1], kExtraClient[2], kExtraClient[3]};
 
 struct ShareSettings {
     bool on = false;

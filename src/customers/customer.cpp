@@ -101,8 +101,10 @@ void Customer::show_order() {
     const MenuArray& menu = build_order(gs(), seat_, world().random());
     if (seat_ == 4) {
         std::string line = "pedido4=";
-        for (int i = 0; i < kMenuItems; ++i)
-            line += (i > 0 ? "," : "") + std::to_string(menu[static_cast<std::size_t>(i)]);
+        for (int i = 0; i < kMenuItems; ++i) {
+            if (i > 0) line += ',';
+            line += std::to_string(menu[static_cast<std::size_t>(i)]);
+        }
         world().log().line(line);
     }
 

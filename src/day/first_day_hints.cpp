@@ -87,6 +87,22 @@ void FirstDayHints::create() {
     taps_ = world().taps_dispatched();
 }
 
+namespace {
+// GCC 12 at -O2 warns that a hint the step has just dropped (reset) may hold
+// unset fields when compared: a false positive, an empty optional's fields are
+// never read.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+bool same_hint(const std::optional<Hint>& a, const std::optional<Hint>& b) {
+    return a == b;
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+}  // namespace
+
 void FirstDayHints::step() {
     ++bob_;
     // A hint's step is done the moment she is sent off to do it.
@@ -95,12 +111,14 @@ void FirstDayHints::step() {
     taps_ = world().taps_dispatched();
 
     auto hint = next_hint(world(), gs(), order_look_ >= kOrderLook);
+    bool drop = false;
     if (hint && hint->word == HintWord::Order) {
         order_look_ = tapped ? kOrderLook : order_look_ + 1;
-        if (tapped) hint.reset();
+        drop = tapped;
     }
-    if (walking && hint && hint->word != HintWord::Brewing) hint.reset();
-    if (hint != shown_) {
+    if (walking && hint && hint->word != HintWord::Brewing) drop = true;
+    if (drop) hint.reset();
+    if (!same_hint(hint, shown_)) {
         // Out with the old one first, then in with the new.
         fade_ = std::max(0.0, fade_ - kFadeStep);
         if (fade_ > 0 && shown_) return;

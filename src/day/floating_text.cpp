@@ -6,7 +6,8 @@
 namespace quenbalo::game {
 
 std::string floating_text(int value) {
-    return value > 0 ? "+" + std::to_string(value) : std::to_string(value);
+    std::string text = value > 0 ? "+" : "";
+    return text.append(std::to_string(value));
 }
 
 void FloatingText::create() {

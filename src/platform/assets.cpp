@@ -1,10 +1,22 @@
 #include "platform/assets.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 namespace quenbalo {
+namespace {
+
+bool inside_build_tree(const std::filesystem::path& binary) {
+    std::error_code ec;
+    const auto tree = std::filesystem::canonical(QUENBALO_BUILD_TREE, ec);
+    if (ec) return false;
+    const auto [end, at] = std::mismatch(tree.begin(), tree.end(), binary.begin(), binary.end());
+    return end == tree.end();
+}
+
+}  // namespace
 
 std::filesystem::path default_asset_dir() {
     if (const char* env = std::getenv("QUENBALO_ASSETS"); env != nullptr && *env != '\0')
@@ -16,6 +28,9 @@ std::filesystem::path default_asset_dir() {
         const auto installed =
             (self.parent_path() / QUENBALO_INSTALLED_ASSET_DIR).lexically_normal();
         if (std::filesystem::is_directory(installed, ec)) return installed;
+        // Only a binary of the build tree plays from the checkout; an installed
+        // copy without its own files says so rather than run from someone's tree.
+        if (!inside_build_tree(self)) return installed;
     }
     return QUENBALO_ASSET_DIR;
 }

@@ -1,5 +1,7 @@
 #include "platform/ini_text.hpp"
 
+#include <algorithm>
+
 #include "platform/number_text.hpp"
 
 namespace quenbalo {
@@ -135,7 +137,7 @@ std::string IniText::serialize(const std::vector<std::vector<bool>>* left_out) c
 
 std::optional<IniText::Fitted> IniText::serialize_within(std::size_t most, const Keep& keep) const {
     std::string whole = serialize();
-    if (whole.size() <= most) return Fitted{std::move(whole), false};
+    if (whole.size() <= most) return Fitted{std::move(whole), false, 0, {}};
     // Room for a byte-order mark that a new first line may bring back.
     if (most < kByteOrderMark.size()) return std::nullopt;
     const std::size_t budget = most - kByteOrderMark.size();
@@ -174,7 +176,15 @@ std::optional<IniText::Fitted> IniText::serialize_within(std::size_t most, const
     leave_out(false);
     leave_out(true);
     if (size > budget) return std::nullopt;
-    return Fitted{serialize(&left_out), true};
+    Fitted fitted{serialize(&left_out), true, 0, {}};
+    for (std::size_t i = 0; i < sections_.size(); ++i) {
+        const auto n = sections_[i].lines.size() - lines_left[i];
+        fitted.left_out += n;
+        if (n > 0 && std::find(fitted.sections.begin(), fitted.sections.end(), sections_[i].name) ==
+                         fitted.sections.end())
+            fitted.sections.push_back(sections_[i].name);
+    }
+    return fitted;
 }
 
 std::optional<std::string> IniText::get(std::string_view section, std::string_view key) const {

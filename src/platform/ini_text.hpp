@@ -27,6 +27,8 @@ class IniText {
     struct Fitted {
         std::string text;
         bool shortened = false;
+        std::size_t left_out = 0;           // lines
+        std::vector<std::string> sections;  // they were in, in file order ("" before any header)
     };
     using Keep = std::function<bool(std::string_view section, std::string_view key)>;
     std::optional<Fitted> serialize_within(std::size_t most, const Keep& keep) const;

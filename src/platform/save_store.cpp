@@ -83,7 +83,9 @@ struct Fd {
 
 SaveSession::SaveSession(SaveStore& store, std::filesystem::path file)
     : store_(&store), file_(std::move(file)) {
-    if (!file_.empty()) ini_ = store_->load(file_);
+    if (file_.empty()) return;
+    const SaveStore::Pending* pending = store_->pending_for(file_);
+    ini_ = pending != nullptr ? pending->ini : store_->load(file_);
 }
 
 SaveSession::~SaveSession() {
@@ -91,12 +93,14 @@ SaveSession::~SaveSession() {
 }
 
 int SaveSession::read(std::string_view section, std::string_view key, int fallback) const {
+    store_->own(section, key);
     const auto text = ini_.get(section, key);
     if (!text) return fallback;
     return parse_whole_number(*text).value_or(fallback);
 }
 
 void SaveSession::write(std::string_view section, std::string_view key, int value) {
+    store_->own(section, key);
     ini_.set(section, key, std::to_string(value));
     written_.push_back({std::string(section), std::string(key), value});
 }
@@ -105,27 +109,31 @@ bool SaveSession::close() {
     if (!open_) return true;
     open_ = false;
     if (written_.empty()) return true;
-    if (file_.empty() || store_->untouchable_.contains(file_)) return false;
-    // Never longer than the reader takes, or the next launch would set it aside.
-    const auto fitted = ini_.serialize_within(
-        SaveStore::kMostFileBytes, [this](std::string_view section, std::string_view key) {
-            for (const Written& w : written_)
-                if (w.section == section && w.key == key) return true;
-            return false;
-        });
-    if (!fitted) {
-        store_->report_failure(file_.string() + ": what is written would be over " +
-                               SaveStore::limit_text());
-        return false;
+    if (file_.empty() || store_->untouchable_.contains(file_) || store_->read_only_) return false;
+    const auto trace = [this](const Written& w, bool tentative) {
+        const char* event = w.section == kExtraSection ? "extra_save" : "save";
+        const nlohmann::ordered_json fields{{"key", w.key}, {"value", w.value}};
+        if (tentative) {
+            store_->trace_.emit_tentative(event, fields);
+        } else {
+            store_->trace_.emit(event, fields);
+        }
+    };
+    if (store_->in_moment_) {
+        SaveStore::Pending* pending = store_->pending_for(file_);
+        if (pending == nullptr) {
+            store_->pending_.emplace_back(file_, SaveStore::Pending{});
+            pending = &store_->pending_.back().second;
+        }
+        pending->ini = std::move(ini_);
+        store_->trace_.hold();
+        for (const Written& w : written_)
+            trace(w, true);  // told in its place, once the moment's write is done
+        return true;
     }
-    if (!store_->store(file_, fitted->text)) return false;
-    if (fitted->shortened)
-        store_->log_.line("save file " + file_.string() + " would have grown over " +
-                          SaveStore::limit_text() +
-                          "; lines the game does not use were left out of it");
-    for (const auto& [section, key, value] : written_)
-        store_->trace_.emit(section == kExtraSection ? "extra_save" : "save",
-                            {{"key", key}, {"value", value}});
+    if (!store_->write_fitted(file_, ini_)) return false;
+    for (const Written& w : written_)
+        trace(w, false);
     return true;
 }
 
@@ -137,6 +145,66 @@ SaveSession SaveStore::open(std::string_view name) {
     return SaveSession(*this, folder_ / std::string(name));
 }
 
+std::string SaveStore::owned_key(std::string_view section, std::string_view key) {
+    std::string k(section);
+    k += '\n';
+    k += key;
+    return k;
+}
+
+void SaveStore::own(std::string_view section, std::string_view key) {
+    if (!owns(section, key)) owned_.insert(owned_key(section, key));
+}
+
+bool SaveStore::owns(std::string_view section, std::string_view key) const {
+    return owned_.contains(owned_key(section, key));
+}
+
+SaveStore::Pending* SaveStore::pending_for(const std::filesystem::path& file) {
+    for (auto& [path, pending] : pending_)
+        if (path == file) return &pending;
+    return nullptr;
+}
+
+void SaveStore::begin_moment() {
+    in_moment_ = true;
+}
+
+void SaveStore::end_moment() {
+    in_moment_ = false;
+    if (pending_.empty()) return;
+    bool stored = true;
+    for (const auto& [file, pending] : pending_)
+        stored = write_fitted(file, pending.ini) && stored;
+    pending_.clear();
+    trace_.release(stored);  // the saves told during the moment, only if they were stored
+}
+
+bool SaveStore::write_fitted(const std::filesystem::path& file, const IniText& ini) {
+    // Never longer than the reader takes, or the next launch would set it aside;
+    // what makes room is never a line of the game's own (what it writes is too).
+    const auto fitted = ini.serialize_within(
+        kMostFileBytes,
+        [this](std::string_view section, std::string_view key) { return owns(section, key); });
+    if (!fitted) {
+        report_failure(file.string() + ": the game's own lines alone would be over " +
+                       limit_text());
+        return false;
+    }
+    if (!store(file, fitted->text)) return false;
+    if (fitted->shortened) {
+        std::string from;
+        for (const std::string& section : fitted->sections)
+            from += (from.empty() ? "" : ", ") + (section.empty()
+                                                      ? std::string("the lines before any section")
+                                                      : "[" + section + "]");
+        log_.notice("save file " + file.string() + " would have grown over " + limit_text() + "; " +
+                  std::to_string(fitted->left_out) +
+                  " lines the game does not use were left out of it, from " + from);
+    }
+    return true;
+}
+
 SaveStore::~SaveStore() {
     if (lock_fd_ >= 0) ::close(lock_fd_);
 }
@@ -146,20 +214,47 @@ SaveStore::Claim SaveStore::claim() {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const auto lock = folder_ / kLockName;
-    const int fd = ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return Claim::Unlockable;  // an unwritable folder: the first write says so
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        lock_fd_ = fd;
-        return Claim::Owned;
+    // Never through a link, and never blocking on a pipe put in its place.
+    const int fd =
+        ::open(lock.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+    std::string why;
+    if (fd < 0) {
+        const int error = errno;
+        const auto there = std::filesystem::symlink_status(lock, ec).type();
+        if (there == std::filesystem::file_type::not_found) {
+            // Nothing could be made there: the folder itself cannot be written.
+            read_only_ = true;
+            report_failure(folder_.string() + ": " + std::strerror(error));
+            return Claim::Unlockable;
+        }
+        why = there == std::filesystem::file_type::symlink     ? "it is a link"
+              : there == std::filesystem::file_type::directory ? "it is a folder"
+                                                               : std::strerror(error);
+    } else {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+            why = "it is not a plain file";
+        } else if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            lock_fd_ = fd;
+            return Claim::Owned;
+        } else if (errno == EWOULDBLOCK) {
+            ::close(fd);
+            read_only_ = true;
+            not_saving_why_ = "another copy of the game is running on the save folder " +
+                              folder_.string() + "; this one plays without saving";
+            log_.notice(not_saving_why_);
+            return Claim::HeldElsewhere;
+        } else {
+            why = std::strerror(errno);
+        }
+        ::close(fd);
     }
-    const int why = errno;
-    ::close(fd);
-    if (why != EWOULDBLOCK) return Claim::Unlockable;
+    // Without the lock another copy could be writing too: this one never does.
     read_only_ = true;
-    not_saving_why_ = "another copy of the game is running on the save folder " + folder_.string() +
-                      "; this one plays without saving";
-    log_.line(not_saving_why_);
-    return Claim::HeldElsewhere;
+    not_saving_why_ = "the save folder's lock " + lock.string() + " cannot be taken (" + why +
+                      "); this one plays without saving";
+    log_.notice(not_saving_why_);
+    return Claim::Unlockable;
 }
 
 void SaveStore::sweep_left_temps(const std::filesystem::path& file) {
@@ -247,7 +342,7 @@ void SaveStore::leave_alone(const std::filesystem::path& file, const std::string
     if (!not_saving_why_.empty()) return;
     not_saving_why_ = "save file " + file.string() + " " + why +
                       "; it is left as it is and progress is kept in memory only";
-    log_.line(not_saving_why_);
+    log_.notice(not_saving_why_);
 }
 
 void SaveStore::set_aside(const std::filesystem::path& file, const std::string& why) {
@@ -256,20 +351,23 @@ void SaveStore::set_aside(const std::filesystem::path& file, const std::string& 
     for (int i = 1; i <= kMostAsideNames && !read_only_; ++i) {
         std::filesystem::path aside = file;
         aside += ".unreadable";
-        if (i > 1) aside += "-" + std::to_string(i);
+        if (i > 1) {
+            aside += '-';
+            aside += std::to_string(i);
+        }
         std::error_code ec;
         if (std::filesystem::symlink_status(aside, ec).type() !=
             std::filesystem::file_type::not_found)
             continue;
         if (::rename(file.c_str(), aside.c_str()) == 0) {
-            log_.line(head + "; kept as " + aside.filename().string() +
-                      ", playing on with defaults");
+            log_.notice(head + "; kept as " + aside.filename().string() +
+                        ", playing on with defaults");
             return;
         }
         break;
     }
     untouchable_.insert(file);
-    log_.line(head + " and cannot be set aside; it is left as it is, nothing is saved this run");
+    log_.notice(head + " and cannot be set aside; it is left as it is, nothing is saved this run");
     if (not_saving_why_.empty()) not_saving_why_ = head + "; nothing is saved this run";
 }
 
@@ -282,8 +380,10 @@ bool SaveStore::store(const std::filesystem::path& file, const std::string& text
     std::filesystem::path temp;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < kMostTempTries; ++tries) {
-        temp = folder_ / ("." + file.filename().string() + "." + std::to_string(::getpid()) + "." +
-                          std::to_string(++temp_count_) + ".tmp");
+        std::string name = ".";
+        name.append(file.filename().string()).append(".").append(std::to_string(::getpid()));
+        name.append(".").append(std::to_string(++temp_count_)).append(".tmp");
+        temp = folder_ / name;
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0 && errno != EEXIST) break;
     }
@@ -313,7 +413,7 @@ std::string SaveStore::limit_text() {
 void SaveStore::report_failure(const std::string& why) {
     if (!not_saving_why_.empty()) return;
     not_saving_why_ = "save folder cannot be written, progress is kept in memory only: " + why;
-    log_.line(not_saving_why_);
+    log_.notice(not_saving_why_);
 }
 
 }  // namespace quenbalo

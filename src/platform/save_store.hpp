@@ -20,7 +20,8 @@ class SaveStore;
 inline constexpr std::string_view kExtraSection = "extra";
 
 // One open-read/write-close of a settings file. Writes are held until close(),
-// which replaces the file atomically; the destructor closes if nobody did.
+// which replaces the file atomically (or, within a moment of the store, hands
+// them to the moment's one write); the destructor closes if nobody did.
 class SaveSession {
   public:
     SaveSession(SaveSession&&) noexcept = default;
@@ -31,7 +32,7 @@ class SaveSession {
     // The stored whole number, or `fallback` when missing or not a whole number.
     int read(std::string_view section, std::string_view key, int fallback) const;
     void write(std::string_view section, std::string_view key, int value);
-    bool close();  // false when nothing could be stored
+    bool close();  // false when nothing could be stored, or is known not to be
 
   private:
     friend class SaveStore;
@@ -55,7 +56,8 @@ class SaveSession {
 class SaveStore {
   public:
     // The largest file the reader takes; a larger one is set aside unread. A
-    // write never makes one larger: the lines the game did not write go first.
+    // write never makes one larger: lines the game does not own make room, and
+    // when its own lines alone would not fit, nothing is written.
     static constexpr std::size_t kMostFileBytes = 256 * 1024;
 
     SaveStore(std::filesystem::path folder, Trace& trace, DebugLog& log)
@@ -68,9 +70,21 @@ class SaveStore {
     SaveSession open(std::string_view name);
     const std::filesystem::path& folder() const { return folder_; }
 
+    // A key of the game's own: the size cap never leaves it out. Keys read or
+    // written through a session are the game's too.
+    void own(std::string_view section, std::string_view key);
+
+    // All that sessions close between these two goes to disk in one careful
+    // write at end_moment(), so a kill leaves the whole before or the whole
+    // after. Sessions opened within the moment read what it holds so far.
+    void begin_moment();
+    void end_moment();
+
     // Makes this run the one owner of the folder while it lasts: a lock the
     // system lets go when the run ends, however it ends. When another running
-    // copy holds it, this one only reads: it writes, renames and removes nothing.
+    // copy holds it, or it cannot be taken at all (a link, a folder or someone
+    // else's file in its place, a folder that cannot be written), this one only
+    // reads: it writes, renames and removes nothing, and says why in one line.
     enum class Claim { Owned, HeldElsewhere, Unlockable };
     Claim claim();
     // False once progress is known not to be kept: held elsewhere, or a write failed.
@@ -85,6 +99,10 @@ class SaveStore {
     void leave_alone(const std::filesystem::path& file, const std::string& why);
     void set_aside(const std::filesystem::path& file, const std::string& why);
     bool store(const std::filesystem::path& file, const std::string& text);
+    // Writes `ini`, fitted under the cap; false when nothing could be stored.
+    bool write_fitted(const std::filesystem::path& file, const IniText& ini);
+    bool owns(std::string_view section, std::string_view key) const;
+    static std::string owned_key(std::string_view section, std::string_view key);
     void report_failure(const std::string& why);
     static std::string limit_text();
     // Once a file: removes the temporary copies of it that killed runs left.
@@ -99,6 +117,14 @@ class SaveStore {
     std::set<std::filesystem::path> untouchable_;  // unreadable and could not be set aside
     std::set<std::filesystem::path> swept_;
     unsigned temp_count_ = 0;
+    std::set<std::string, std::less<>> owned_;  // section '\n' key
+    // What the open moment will write, file by file.
+    struct Pending {
+        IniText ini;
+    };
+    bool in_moment_ = false;
+    std::vector<std::pair<std::filesystem::path, Pending>> pending_;
+    Pending* pending_for(const std::filesystem::path& file);
 };
 
 }  // namespace quenbalo

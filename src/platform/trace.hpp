@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,9 +28,24 @@ class Trace {
                  const nlohmann::ordered_json& fields);
     void flush();
 
+    // From hold() on, lines wait in order until release(). A line emitted as
+    // tentative tells of something not yet done (a save on its way to disk): it
+    // is written at release() only if `done`, in its place among the others.
+    void hold();
+    void emit_tentative(const char* event, const nlohmann::ordered_json& fields);
+    void release(bool done);
+
   private:
+    void put(std::string line, bool tentative);
+
     std::ostream* out_ = nullptr;
     Clock clock_;
+    bool holding_ = false;
+    struct Held {
+        std::string line;
+        bool tentative;
+    };
+    std::vector<Held> held_;
 };
 
 }  // namespace quenbalo

@@ -40,7 +40,7 @@ Handle World::create_extra(std::string_view kind, double x, double y) {
 Handle World::make(std::string_view kind, double x, double y, std::int64_t& next_id) {
     std::unique_ptr<Entity> e = kinds_.make(kind);
     if (!e) {
-        log().line("unknown entity kind: " + std::string(kind));
+        log().notice("unknown entity kind: " + std::string(kind));
         return {};
     }
     std::uint32_t index;
@@ -158,7 +158,7 @@ void World::reactivate_all() {
 
 void World::goto_room(int number) {
     if (rooms_.find(number) == nullptr) {
-        log().line("no room numbered " + std::to_string(number));
+        log().notice("no room numbered " + std::to_string(number));
         return;
     }
     pending_room_ = number;
@@ -167,7 +167,7 @@ void World::goto_room(int number) {
 bool World::goto_room(std::string_view name) {
     const RoomDef* room = rooms_.find(name);
     if (room == nullptr) {
-        log().line("no room named " + std::string(name));
+        log().notice("no room named " + std::string(name));
         return false;
     }
     pending_room_ = room->number;
@@ -202,6 +202,8 @@ void World::start_room() {
 }
 
 void World::step(Canvas& canvas) {
+    // What the step's handlers save goes to disk in one write, once they have all run.
+    save().begin_moment();
     if (room_start_pending_) start_room();
 
     // 1. Tweens.
@@ -236,6 +238,7 @@ void World::step(Canvas& canvas) {
     for (const Handle& h : snapshot())
         if (Entity* e = resolve(h); e != nullptr && e->active_) e->advance_motion();
     particles_.step();
+    save().end_moment();
 
     // 6. Drawing.
     compact();

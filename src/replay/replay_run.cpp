@@ -39,7 +39,7 @@ ReplayRun::ReplayRun(Replay replay, const Assets& assets, const Game& game, Setu
       device_audio_(setup.audio != nullptr ? *setup.audio : silent_),
       sounds_(assets.sounds) {
     trace_.attach(setup.trace);
-    if (setup.log_echo) log_.set_echo(setup.log_echo);
+    if (setup.log_echo) log_.set_echo(setup.log_echo, setup.log_echo_which);
     ad_service_.set_post([this](AsyncEvent e) { world_.post_async(std::move(e)); });
     save_.claim();
     game.register_kinds(kinds_);

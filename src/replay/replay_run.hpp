@@ -28,6 +28,7 @@ class ReplayRun {
         std::ostream* trace = nullptr;  // none: untraced
         bool extras = true;             // the features beyond the rules, which count the outcome
         std::function<void(std::string_view)> log_echo;
+        DebugLog::Echo log_echo_which = DebugLog::Echo::Notices;
     };
     // The game itself: its kinds and its state record, from whoever registers them all.
     struct Game {

@@ -2,14 +2,13 @@
 
 #include <limits>
 
+#include "shell/extra_keys.hpp"
 #include "shell/extra_kinds.hpp"
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
 #include "shell/sparkle_colours.hpp"
+#include "store_url.hpp"  // made by the build
 
-#ifndef QUENBALO_STORE_URL
-#define QUENBALO_STORE_URL "https://quenbalo.example/store"
-#endif
 
 namespace quenbalo::game {
 
@@ -22,7 +21,13 @@ void Boot::create() {
     g.srate = QUENBALO_STORE_URL;
     g.kuki = kSaveFileName;
 
-    SaveSession file = world().save().open(g.kuki);
+    // What the game keeps is never what makes room in a full save file.
+    SaveStore& store = world().save();
+    for (const char* key : kSaveKeys)
+        store.own(kSaveSection, key);
+    for (const char* key : kExtraKeys)
+        store.own(kExtraSection, key);
+    SaveSession file = store.open(g.kuki);
     g.score = 0;
     const int launches = file.read(kSaveSection, kKeyLaunches, 0);
     // The count stops at its top rather than wrapping round to a negative one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "platform/world.hpp"
@@ -15,5 +16,8 @@ inline constexpr const char* kExtraDaysReplayed = "days_replayed";  // failed da
 // is cleared for the next run at the same moment.
 inline constexpr const char* kExtraWonRunTotal = "won_run_total";
 inline constexpr const char* kExtraWonRunReplayed = "won_run_days_replayed";
+inline constexpr std::array<const char*, 5> kExtraKeys{kExtraDayCompleted, kExtraHintsOff,
+                                                       kExtraDaysReplayed, kExtraWonRunTotal,
+                                                       kExtraWonRunReplayed};
 
 }  // namespace quenbalo::game

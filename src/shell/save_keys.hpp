@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace quenbalo::game {
 
 // The save file's name, the rules' section and its keys (what the features
@@ -10,5 +12,7 @@ inline constexpr const char* kKeyLaunches = "vc";
 inline constexpr const char* kKeyRunScore = "hscore";
 inline constexpr const char* kKeySound = "musica";
 inline constexpr const char* kKeyDay = "nivel";
+inline constexpr std::array<const char*, 4> kSaveKeys{kKeyLaunches, kKeyRunScore, kKeySound,
+                                                      kKeyDay};
 
 }  // namespace quenbalo::game

@@ -81,6 +81,18 @@ PlayRecord PlayRecord::with_day(const DayFigures& day, int date) const {
     return r;
 }
 
+std::vector<std::string> PlayRecord::keys() {
+    std::vector<std::string> names;
+    PlayRecord r;
+    each_figure(r, [&](const char* key, int&) { names.emplace_back(key); });
+    for (int d = 1; d <= kRecordDays; ++d) {
+        names.push_back("best_day" + std::to_string(d));
+        names.push_back("plays_day" + std::to_string(d));
+    }
+    names.emplace_back("trophies");
+    return names;
+}
+
 PlayRecord PlayRecord::read(const SaveSession& file) {
     PlayRecord r;
     const auto get = [&](const std::string& key) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/save_store.hpp"
 
@@ -55,6 +57,8 @@ struct PlayRecord {
     PlayRecord with_day(const DayFigures& day, int date) const;
 
     static PlayRecord read(const SaveSession& file);
+    // Every [extra] key it keeps.
+    static std::vector<std::string> keys();
     // Writes the entries that differ from what the file held (`stored`).
     void write(SaveSession& file, const PlayRecord& stored) const;
 };

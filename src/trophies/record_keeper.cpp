@@ -16,6 +16,11 @@ std::optional<DayFigures> day_figures(const World& world) {
     return keeper->today();
 }
 
+void own_record_keys(SaveStore& store) {
+    for (const std::string& key : PlayRecord::keys())
+        store.own(kExtraSection, key);
+}
+
 int today_as_number() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -20,10 +21,8 @@ struct Outcome {
     std::string out;
 };
 
-// Runs the real executable through the shell, after `before` (a cd, an env);
-// stderr joins stdout.
-Outcome run(const std::string& args, const std::string& before = "") {
-    const std::string cmd = before + std::string(QUENBALO_BINARY) + " " + args + " 2>&1";
+// A whole command line through the shell: its exit code and standard output.
+Outcome shell(const std::string& cmd) {
     FILE* pipe = ::popen(cmd.c_str(), "r");
     std::string out;
     std::array<char, 4096> buf{};
@@ -31,6 +30,12 @@ Outcome run(const std::string& args, const std::string& before = "") {
         out.append(buf.data(), n);
     const int status = ::pclose(pipe);
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+// Runs the real executable through the shell, after `before` (a cd, an env);
+// stderr joins stdout.
+Outcome run(const std::string& args, const std::string& before = "") {
+    return shell(before + std::string(QUENBALO_BINARY) + " " + args + " 2>&1");
 }
 
 TEST(BinaryTest, HeadlessTracePrintsValidJsonLines) {
@@ -73,11 +78,16 @@ TEST(BinaryTest, BadInputIsOneLineAndExitTwo) {
 
 // Checked before any window opens, so no display is needed to see it.
 TEST(BinaryTest, AnArtScaleOtherThanTheArtsIsABadValue) {
+    TempDir save;
     for (const char* bad : {"3", "0", "2x", "'\x1b[2J'"}) {
-        const Outcome o = run("--steps 1", std::string("QUENBALO_ART_SCALE=") + bad + " ");
-        EXPECT_EQ(o.code, 2) << bad;
-        EXPECT_EQ(o.out.rfind("quenbalo: QUENBALO_ART_SCALE needs 1 or 2, not \"", 0), 0u) << o.out;
-        EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+        for (const std::string args : {"--steps 1", "--headless --steps 1"}) {
+            const Outcome o = run(args + " --save-dir '" + save.path().string() + "'",
+                                  std::string("QUENBALO_ART_SCALE=") + bad + " ");
+            EXPECT_EQ(o.code, 2) << bad << " " << args;
+            EXPECT_EQ(o.out.rfind("quenbalo: QUENBALO_ART_SCALE needs 1 or 2, not \"", 0), 0u)
+                << o.out;
+            EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+        }
     }
 }
 
@@ -98,6 +108,41 @@ TEST(BinaryTest, WithoutAPerUserFolderTheLogSaysWhereTheSaveGoes) {
     EXPECT_NE(o.out.find("no per-user data folder"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("kept in the current folder"), std::string::npos) << o.out;
     EXPECT_TRUE(std::filesystem::exists(here.path() / "quenbalo.ini"));
+}
+
+// The standard streams a run starts without, or cannot write: nothing the game
+// says lands in a file of its own, and lost output is exit 1.
+TEST(BinaryTest, ClosedOrFullStandardStreams) {
+    TempDir dir;
+    std::ofstream(dir.path() / "back.txt") << "250 back\n";
+    const std::string bin = QUENBALO_BINARY;
+    const std::string save = " --save-dir '" + dir.path().string() + "'";
+    const struct {
+        const char* name;
+        std::string command;  // standard error reaches the pipe unless it is closed
+        int code;
+        const char* says;
+    } cases[] = {
+        {"the trace to a closed standard output",
+         bin + " --headless --steps 300 --trace -" + save + " 2>&1 >&-", 1,
+         "quenbalo: standard output could not be fully written\n"},
+        {"a closed standard error",
+         bin + " --headless --input '" + (dir.path() / "back.txt").string() + "'" + save + " 2>&-",
+         0, ""},
+        {"the version to a full device", bin + " --version 2>&1 >/dev/full", 1,
+         "quenbalo: standard output could not be fully written\n"},
+        {"the help to a full device", bin + " --help 2>&1 >/dev/full", 1,
+         "quenbalo: standard output could not be fully written\n"},
+    };
+    for (const auto& c : cases) {
+        const Outcome o = shell(c.command);
+        EXPECT_EQ(o.code, c.code) << c.name << ": " << o.out;
+        EXPECT_EQ(o.out, c.says) << c.name;
+        const auto lock = dir.path() / ".quenbalo.lock";
+        if (std::filesystem::exists(lock)) {
+            EXPECT_EQ(std::filesystem::file_size(lock), 0u) << c.name << ": it took the output";
+        }
+    }
 }
 
 TEST(BinaryTest, VersionIsOneLine) {
@@ -135,13 +180,59 @@ TEST(BinaryTest, AMissingOrDamagedAssetFolderIsOneLineAndExitOne) {
     }
 }
 
+// A copy outside the build tree is an installed one: it plays from the files
+// installed beside it, and without them says so instead of using the checkout's.
+TEST(BinaryTest, AnInstalledCopyPlaysOnlyFromItsOwnFiles) {
+    TempDir prefix, save;
+    std::filesystem::create_directories(prefix.path() / "bin");
+    const auto copy = prefix.path() / "bin" / "quenbalo";
+    std::filesystem::copy_file(QUENBALO_BINARY, copy);
+    const std::string args = "--headless --steps 2 --save-dir '" + save.path().string() + "'";
+    const auto installed = prefix.path() / "share" / "quenbalo";
+    for (const bool with_files : {false, true}) {
+        if (with_files) {
+            std::filesystem::create_directories(installed.parent_path());
+            std::filesystem::create_directory_symlink(QUENBALO_ASSET_DIR, installed);
+        }
+        const Outcome o = shell("env -u QUENBALO_ASSETS '" + copy.string() + "' " + args + " 2>&1");
+        EXPECT_EQ(o.code, with_files ? 0 : 1) << o.out;
+        if (!with_files) {
+            EXPECT_NE(o.out.find(installed.string()), std::string::npos) << o.out;
+            EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+        }
+    }
+}
+
+// A day of play says nothing on standard error; --verbose adds the rules' log
+// lines there and changes nothing in the trace.
+TEST(BinaryTest, TheLogLinesReachStandardErrorOnlyWithVerbose) {
+    TempDir dir;
+    std::string traces[2];
+    for (const bool verbose : {false, true}) {
+        const auto trace = dir.path() / (verbose ? "verbose.jsonl" : "quiet.jsonl");
+        const auto save = dir.path() / (verbose ? "verbose" : "quiet");
+        const Outcome o =
+            run(std::string("--headless --autoplay --seed 1 --steps 4000 --trace ") +
+                trace.string() + " --save-dir " + save.string() + (verbose ? " --verbose" : ""));
+        ASSERT_EQ(o.code, 0) << o.out;
+        if (verbose)
+            EXPECT_NE(o.out.find("sale cliente"), std::string::npos) << o.out;
+        else
+            EXPECT_EQ(o.out, "");
+        std::ifstream in(trace);
+        traces[verbose] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(traces[0].find("\"text\":\"sale cliente"), std::string::npos);
+    EXPECT_EQ(traces[0], traces[1]);
+}
+
 TEST(BinaryTest, HelpPrintsUsageAndALineOnEveryOption) {
     const Outcome o = run("--help");
     EXPECT_EQ(o.code, 0);
     EXPECT_EQ(o.out.rfind("usage: quenbalo", 0), 0u);
     for (const char* option :
          {"--headless", "--steps", "--seed", "--save-dir", "--input", "--trace", "--dump-at",
-          "--fullscreen", "--frames", "--help", "--version"})
+          "--fullscreen", "--frames", "--verbose", "--help", "--version"})
         EXPECT_NE(o.out.find(std::string("\n  ") + option + " "), std::string::npos) << option;
 }
 

@@ -187,5 +187,25 @@ TEST(AutoplaySkillTest, SlipsRepeatWithTheirSeed) {
     EXPECT_NE(some.find('3'), std::string::npos);
 }
 
+// The slowest reaction the option takes is a wait after each tap, never a
+// player that gives up while it waits; with nothing to tap it still gives up.
+TEST(AutoplaySkillTest, TheSlowestReactionPlaysOn) {
+    const auto slowest = parse_autoplay_skill("delay=3600");
+    ASSERT_TRUE(slowest) << slowest.error();
+    for (const bool anything_to_tap : {true, false}) {
+        SCOPED_TRACE(anything_to_tap ? "a diner to serve" : "nothing to tap");
+        Diner diner;
+        PlayView nothing;
+        nothing.room = "room_game";
+        const PlayView& view = anything_to_tap ? diner.view : nothing;
+        AutoPlayer player = player_of(*slowest, 1);
+        std::uint64_t taps = 0;
+        for (int step = 0; step < 3 * 3600 && !player.stuck(); ++step)
+            if (player.looks() && player.next(view)) ++taps;
+        EXPECT_EQ(player.stuck(), !anything_to_tap);
+        EXPECT_EQ(taps, anything_to_tap ? 3u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace quenbalo::test

@@ -247,6 +247,113 @@ TEST(SaveStoreTest, ARewriteOfTheLargestReadableFileStaysReadable) {
     }
 }
 
+// Filler keys of someone else's, in section `name`: `bytes` of them, to the byte.
+std::string foreign_section(const std::string& name, std::size_t bytes) {
+    std::string text = "[" + name + "]\n";
+    for (int i = 0; text.size() + 48 <= bytes; ++i)
+        text += "k" + std::to_string(100000 + i) + "=" + std::string(40, 'x') + "\n";
+    if (text.size() + 1 < bytes) text += "#" + std::string(bytes - text.size() - 2, '-');
+    if (text.size() < bytes) text += "\n";
+    return text;
+}
+
+// Room in a full file is made only with lines the game does not own, wherever
+// they stand; when its own lines alone are too many, nothing is written.
+TEST(SaveStoreTest, AFullFileMakesRoomOnlyWithLinesTheGameDoesNotOwn) {
+    const std::size_t most = SaveStore::kMostFileBytes;
+    const std::string data = "[data]\nvc=1\nnivel=7\nhscore=12345\n";
+    const std::string extra = "[extra]\nruns_finished=3\nbest_run=40000\nsomeone_elses=1\n";
+    const struct {
+        const char* name;
+        std::string text;
+        int own_filler;  // keys of the game's own among the filler
+        bool stored;
+    } cases[] = {
+        {"the game's keys after someone else's section",
+         foreign_section("notes", most - data.size()) + data, 0, true},
+        {"the game's two sections after it",
+         foreign_section("notes", most - extra.size() - data.size()) + extra + data, 0, true},
+        {"the game's own lines alone are over the cap",
+         foreign_section("notes", most - data.size()) + data, 6000, false},
+    };
+    for (const auto& c : cases) {
+        SaveFixture f;
+        f.put(c.text);
+        f.store.own("data", "hscore");
+        f.store.own("extra", "runs_finished");
+        f.store.own("extra", "best_run");
+        for (int i = 0; i < c.own_filler; ++i)
+            f.store.own("notes", "k" + std::to_string(100000 + i));
+        {
+            SaveSession s = f.store.open("quenbalo.ini");
+            ASSERT_EQ(s.read("data", "nivel", 1), 7) << c.name;
+            s.write("data", "vc", 2);
+            for (int i = 0; i < 10; ++i)  // more than the padding's comment makes room for
+                s.write("data", "new" + std::to_string(i), 1000000000);
+            EXPECT_EQ(s.close(), c.stored) << c.name;
+        }
+        if (!c.stored) {
+            EXPECT_EQ(f.contents(), c.text) << c.name;
+            EXPECT_FALSE(f.store.saving()) << c.name;
+            continue;
+        }
+        EXPECT_LE(f.contents().size(), most) << c.name;
+        SaveSession again = f.store.open("quenbalo.ini");
+        EXPECT_EQ(again.read("data", "vc", 0), 2) << c.name;
+        EXPECT_EQ(again.read("data", "hscore", 0), 12345) << c.name;
+        EXPECT_EQ(again.read("data", "new9", 0), 1000000000) << c.name;
+        if (c.text.find("[extra]") != std::string::npos) {
+            EXPECT_EQ(again.read("extra", "runs_finished", 0), 3) << c.name;
+            EXPECT_EQ(again.read("extra", "best_run", 0), 40000) << c.name;
+        }
+        EXPECT_NE(f.trace_text.str().find("were left out of it, from [notes]"), std::string::npos)
+            << c.name << f.trace_text.str();
+    }
+}
+
+// What the handlers of one moment write goes to disk in one write at its end,
+// with the saves told in their place among the moment's other events, and not
+// told at all when the write fails.
+TEST(SaveStoreTest, AMomentIsOneWriteAndItsSavesAreToldOnlyOnceStored) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the write fails" : "the write is done");
+        SaveFixture f;
+        f.put("[data]\nnivel=19\n");
+        f.store.begin_moment();
+        {
+            SaveSession panel = f.store.open("quenbalo.ini");
+            panel.write("data", "nivel", 20);
+            EXPECT_TRUE(panel.close());
+        }
+        f.trace.emit("sound", {{"name", "aplausos"}});
+        {
+            SaveSession record = f.store.open("quenbalo.ini");
+            EXPECT_EQ(record.read("data", "nivel", 1), 20) << "what the moment holds so far";
+            record.write("extra", "days_completed", 1);
+            EXPECT_TRUE(record.close());
+        }
+        EXPECT_EQ(f.contents(), "[data]\nnivel=19\n") << "nothing is written before its end";
+        if (fails) {  // the folder goes; a file takes its place
+            std::filesystem::remove_all(f.dir.path());
+            std::ofstream(f.dir.path()) << "x";
+        }
+        f.store.end_moment();
+        std::vector<std::string> told;
+        std::istringstream lines(f.trace_text.str());
+        for (std::string line; std::getline(lines, line);)
+            told.push_back(nlohmann::json::parse(line)["event"]);
+        if (fails) {
+            EXPECT_EQ(told, (std::vector<std::string>{"sound", "log"}));
+            EXPECT_FALSE(f.store.saving());
+            std::filesystem::remove(f.dir.path());
+            std::filesystem::create_directory(f.dir.path());
+            continue;
+        }
+        EXPECT_EQ(told, (std::vector<std::string>{"save", "sound", "extra_save"}));
+        EXPECT_EQ(f.contents(), "[data]\nnivel=20\n[extra]\ndays_completed=1\n");
+    }
+}
+
 TEST(SaveStoreUnprivileged, AnUnreadableFileThatCannotBeMovedIsNeverWritten) {
     SaveFixture f;
     f.put("[data]\nvc=5\n");
@@ -421,6 +528,64 @@ TEST(SaveStoreTest, LinksAndOtherThingsInTheFilesPlace) {
                   c.then == Then::SetAside)
             << c.name;
     }
+}
+
+// A lock that cannot be taken cannot keep a second copy out: the copy says so
+// and plays without saving, like a second copy.
+void expect_no_lock_no_saving(SaveFixture& f, const std::string& name, const char* says) {
+    f.put("[data]\nnivel=6\n");
+    EXPECT_EQ(f.store.claim(), SaveStore::Claim::Unlockable) << name;
+    {
+        SaveSession s = f.store.open("quenbalo.ini");
+        EXPECT_EQ(s.read("data", "nivel", 1), 6) << name;
+        s.write("data", "nivel", 7);
+        EXPECT_FALSE(s.close()) << name;
+    }
+    EXPECT_EQ(f.contents(), "[data]\nnivel=6\n") << name;
+    EXPECT_FALSE(f.store.saving()) << name;
+    EXPECT_NE(f.store.not_saving_why().find(says), std::string::npos)
+        << name << ": " << f.store.not_saving_why();
+    const std::string t = f.trace_text.str();
+    EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 1) << name << ": " << t;
+}
+
+TEST(SaveStoreTest, ALockThatCannotBeTakenMeansNoSaving) {
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& lock)> make;
+        const char* says;
+    } cases[] = {
+        {"a link to a file of the folder",
+         [](const std::filesystem::path& lock) {
+             std::ofstream(lock.parent_path() / "elsewhere") << "";
+             std::filesystem::create_symlink("elsewhere", lock);
+         },
+         "(it is a link)"},
+        {"a link to nothing",
+         [](const std::filesystem::path& lock) { std::filesystem::create_symlink("gone", lock); },
+         "(it is a link)"},
+        {"a folder",
+         [](const std::filesystem::path& lock) { std::filesystem::create_directory(lock); },
+         "(it is a folder)"},
+        {"a pipe",
+         [](const std::filesystem::path& lock) { ASSERT_EQ(::mkfifo(lock.c_str(), 0600), 0); },
+         "(it is not a plain file)"},
+    };
+    for (const auto& c : cases) {
+        SaveFixture f;
+        c.make(f.dir.path() / ".quenbalo.lock");
+        expect_no_lock_no_saving(f, c.name, c.says);
+    }
+}
+
+TEST(SaveStoreUnprivileged, ALockFileThatCannotBeOpenedMeansNoSaving) {
+    SaveFixture f;
+    const auto lock = f.dir.path() / ".quenbalo.lock";
+    std::ofstream(lock) << "";
+    std::filesystem::permissions(lock, std::filesystem::perms::owner_read);
+    if (::access(lock.c_str(), W_OK) == 0) GTEST_SKIP() << kPermissionsIgnored;
+    expect_no_lock_no_saving(f, "a lock file it may not write",
+                             "cannot be taken (Permission denied)");
 }
 
 // One running copy owns the folder; the lock goes with the copy, however it ends.

@@ -110,6 +110,7 @@ class RunnerTest(unittest.TestCase):
             (["--runs", "x"], "--runs: invalid int value"),
             (["--runs", "1", "--level", "refuse"], "--autoplay-skill needs"),
             (["--runs", "1", "--level", "expert", "--level", "expert"], "each --level once"),
+            (["--runs", "2", "--first-seed", str(2 ** 64 - 1)], "--first-seed needs room for 2"),
         ]
         for args, says in cases:
             with tempfile.TemporaryDirectory() as out:
@@ -119,6 +120,24 @@ class RunnerTest(unittest.TestCase):
                 self.assertEqual(len(err.strip().splitlines()), 1, err)
                 self.assertIn(says, err)
                 self.assertFalse(os.path.exists(os.path.join(out, "days.csv")))
+
+
+    def test_what_it_cannot_write_and_a_failed_run_are_one_line_each(self):
+        with tempfile.TemporaryDirectory() as out:
+            os.mkdir(os.path.join(out, "days.csv"))  # in the way of the file
+            p = playtest(out, "--runs", "1", "--level", "expert", "--no-charts")
+            _, err = p.communicate(timeout=60)
+            self.assertEqual(p.returncode, 2, err)
+            self.assertEqual(err.strip().splitlines(),
+                             [f"playtest: cannot write the report into {out}: Is a directory "
+                              f"({os.path.join(out, 'days.csv')})"])
+        with tempfile.TemporaryDirectory() as out:
+            p = playtest(out, "--runs", "2", "--level", "expert", "--no-charts",
+                         env={"FAKE_GAME_FAIL": "2"})
+            _, err = p.communicate(timeout=60)
+            self.assertEqual(p.returncode, 1, err)
+            self.assertIn("playtest: level expert seed 2: exit 2: quenbalo: the run went wrong\n",
+                          err)
 
 
 def have_charts():

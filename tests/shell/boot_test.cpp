@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/save_store.hpp"
 #include "support/game_run.hpp"
 
 namespace quenbalo::test {
@@ -152,6 +153,37 @@ TEST(BootTest, UnwritableSaveFolderLogsOneLineAndPlaysOn) {
     ASSERT_EQ(logs.size(), 1u);
     EXPECT_NE(logs[0]["text"].get<std::string>().find("save folder cannot be written"),
               std::string::npos);
+}
+
+// A save file at the size cap: the launch count's write makes room with someone
+// else's lines, never with a key the game keeps, whether its extras run or not.
+TEST(BootTest, AFullSaveFileKeepsEveryKeyOfTheGame) {
+    const std::string game =
+        "[extra]\nruns_finished=3\nbest_day20=2740\nwon_run_total=51000\n"
+        "[data]\nvc=999999999\nnivel=7\nhscore=12345\nmusica=0\n";
+    // Someone else's keys, to the byte: the count's one more digit is one byte
+    // over, and only whole entries can make room.
+    std::string notes = "[notes]\n";
+    const auto entry = [&](std::size_t bytes) {
+        notes += "k" + std::to_string(100000 + notes.size() % 900000) + "=" +
+                 std::string(bytes - 9, 'x') + "\n";
+    };
+    while (SaveStore::kMostFileBytes - game.size() - notes.size() > 95)
+        entry(48);
+    entry(SaveStore::kMostFileBytes - game.size() - notes.size());
+    for (const char* extras : {"", "--no-extras"}) {
+        TempDir save;
+        std::ofstream(save.path() / "quenbalo.ini") << notes << game;
+        std::vector<std::string> args{"--steps", "3"};
+        if (*extras != '\0') args.push_back(extras);
+        const GameRun run = run_game(save.path(), args);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        const std::string kept = read_file(save.path() / "quenbalo.ini");
+        EXPECT_LE(kept.size(), SaveStore::kMostFileBytes);
+        for (const char* line : {"runs_finished=3\n", "best_day20=2740\n", "won_run_total=51000\n",
+                                 "vc=1000000000\n", "nivel=7\n", "hscore=12345\n", "musica=0\n"})
+            EXPECT_NE(kept.find(line), std::string::npos) << extras << ": " << line;
+    }
 }
 
 }  // namespace

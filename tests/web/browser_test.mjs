@@ -11,7 +11,6 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {chromium} from 'playwright-core';
 import {serve} from '../../web/serve.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -113,13 +112,25 @@ async function firstFrameOfFirstVisit(browser, phone, url) {
 }
 const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
 
+// What scripts/deps --browser brings: without it, one line says so.
+function missing(what) {
+  console.error(`browser test: no ${what}; scripts/deps --browser installs it`);
+  process.exit(2);
+}
+
 async function main() {
+  const {chromium} = await import('playwright-core').catch(() => missing('playwright-core'));
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
     console.error(`browser test: no page in ${pageDir}; build it with scripts/web`);
     process.exit(2);
   }
   fs.mkdirSync(shotDir, {recursive: true});
-  const executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+  let executablePath = '';
+  try {
+    executablePath = execFileSync('sh', ['-c', 'command -v chromium'], {encoding: 'utf8'}).trim();
+  } catch {
+    missing('chromium');
+  }
   const server = process.env.QUENBALO_PAGE_URL ? null : await serve(pageDir, 0);
   const url = process.env.QUENBALO_PAGE_URL || `http://127.0.0.1:${server.address().port}/`;
   // WebGL runs on the CPU where there is no GPU.

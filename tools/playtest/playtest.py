@@ -27,6 +27,7 @@ DEFAULT_LEVELS = ["novice", "casual", "expert"]
 # days a day takes under 8000. A run that gets no further is stuck.
 STEPS_PER_DAY = 8000
 STEPS_AROUND = 3000  # boot, menu and the final screen
+LAST_SEED = 2 ** 64 - 1  # the game's seeds are 64 bits
 
 
 class Usage(Exception):
@@ -62,6 +63,9 @@ def parse_args(argv):
         raise Usage("--start-day needs a day from 1 to 20")
     if a.first_seed < 0:
         raise Usage("--first-seed needs a whole number of at least 0")
+    if a.first_seed + a.runs - 1 > LAST_SEED:
+        raise Usage(f"--first-seed needs room for {a.runs} seeds up to {LAST_SEED} (2^64 - 1), "
+                    f"not {a.first_seed}")
     if a.max_days < 1:
         raise Usage("--max-days needs a whole number of at least 1")
     if a.jobs < 1:
@@ -131,8 +135,7 @@ class Runner:
                 return None  # cut off by the stop: half a run says nothing
             if proc.returncode == 0:
                 return reader, f"no end after {steps} steps ({len(reader.rows)} days)"
-            last = err.decode(errors="replace").strip().splitlines()
-            return reader, f"exit {proc.returncode}" + (f": {last[-1]}" if last else "")
+            return reader, f"exit {proc.returncode}" + failure_line(err)
         finally:
             shutil.rmtree(save, ignore_errors=True)
 
@@ -141,6 +144,19 @@ class Runner:
             self.stopping.set()
             for proc in self._live:
                 proc.kill()
+
+
+def cannot_write(out, e):
+    return f"cannot write the report into {out}: {e.strerror} ({e.filename})"
+
+
+def failure_line(err):
+    """The game's own line of why it stopped: its last "quenbalo: " line, not
+    what follows it (a usage text), else its last line."""
+    lines = [line for line in err.decode(errors="replace").splitlines() if line.strip()]
+    own = [line for line in lines if line.startswith("quenbalo: ")]
+    said = own or lines
+    return f": {said[-1]}" if said else ""
 
 
 class Progress:
@@ -203,8 +219,17 @@ def main(argv):
     failures, kept, interrupted = [], 0, False
     days_path = os.path.join(args.out, "days.csv")
     seated_path = os.path.join(args.out, "seated.csv")
-    with open(days_path, "w", newline="") as days_file, \
-            open(seated_path, "w", newline="") as seated_file:
+    try:
+        days_file = open(days_path, "w", newline="")
+        try:
+            seated_file = open(seated_path, "w", newline="")
+        except OSError:
+            days_file.close()
+            raise
+    except OSError as e:
+        print(f"playtest: {cannot_write(args.out, e)}", file=sys.stderr)
+        return 2
+    with days_file, seated_file:
         days = csv.DictWriter(days_file, COLUMNS)
         seated = csv.DictWriter(seated_file, SEATED_COLUMNS)
         days.writeheader()
@@ -253,10 +278,14 @@ def main(argv):
               file=sys.stderr)
     if not args.no_charts and kept:
         import report
-        report.make(args.out, report.Context(
-            runs=args.runs, levels=args.levels, start_day=args.start_day,
-            first_seed=args.first_seed, seconds=seconds, jobs=args.jobs, kept=kept,
-            planned=len(work), failures=failures))
+        try:
+            report.make(args.out, report.Context(
+                runs=args.runs, levels=args.levels, start_day=args.start_day,
+                first_seed=args.first_seed, seconds=seconds, jobs=args.jobs, kept=kept,
+                planned=len(work), failures=failures))
+        except OSError as e:
+            print(f"playtest: {cannot_write(args.out, e)}", file=sys.stderr)
+            return 1
         print(f"playtest: {kept} runs in {_duration(seconds)}; report in "
               f"{os.path.join(args.out, 'summary.md')}", file=sys.stderr)
     if interrupted:

@@ -24,19 +24,35 @@ std::string screenshot_name(const std::tm& local) {
     return std::string("quenbalo-") + stamp + ".png";
 }
 
+namespace {
+// Created afresh: never a file or a link that is there already (EEXIST).
+int open_new(const std::filesystem::path& file) {
+    return ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+}
+
+Result<NewFile> cannot_create(const std::filesystem::path& file, int error) {
+    return Result<NewFile>::failure(
+        "cannot save the screenshot " + file.string() + ": " +
+        (error == EEXIST ? std::string("a file or link is there already; it is never written over")
+                         : std::string(std::strerror(error))));
+}
+}  // namespace
+
+Result<NewFile> create_new_file(const std::filesystem::path& file) {
+    const int fd = open_new(file);
+    if (fd < 0) return cannot_create(file, errno);
+    return NewFile{file, fd};
+}
+
 Result<NewFile> create_screenshot_file(const std::filesystem::path& dir, const std::tm& local) {
     constexpr int kMostNames = 1000;
     const std::string name = screenshot_name(local);
     const std::string stem = name.substr(0, name.size() - 4);  // without ".png"
     for (int n = 1; n <= kMostNames; ++n) {
         const auto file = dir / (n == 1 ? name : stem + "-" + std::to_string(n) + ".png");
-        const int fd =
-            ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = open_new(file);
         if (fd >= 0) return NewFile{file, fd};
-        if (errno != EEXIST) {
-            return Result<NewFile>::failure("cannot save the screenshot " + file.string() + ": " +
-                                            std::strerror(errno));
-        }
+        if (errno != EEXIST) return cannot_create(file, errno);
     }
     return Result<NewFile>::failure("cannot save the screenshot in " + dir.string() +
                                     ": every name for this second is taken");

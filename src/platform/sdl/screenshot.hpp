@@ -25,6 +25,8 @@ struct NewFile {
     int fd = -1;
 };
 Result<NewFile> create_screenshot_file(const std::filesystem::path& dir, const std::tm& local);
+// `file` itself, created afresh the same way; one that is there is an error.
+Result<NewFile> create_new_file(const std::filesystem::path& file);
 
 // A screenshot asked for by the environment (QUENBALO_SCREENSHOT_AT), for
 // tests that look at the real window: "<step>:<file>", taken once that step

@@ -28,7 +28,8 @@ class ScreenshotRequests {
     std::optional<std::string> after_step(std::int64_t step, SDL_Renderer* renderer,
                                           SdlCanvas& canvas, int art_ppu) const;
     // The player's key: a shot named by the local time; the line for the log.
-    std::string on_request(SDL_Renderer* renderer, SdlCanvas& canvas, int art_ppu) const;
+    Result<std::filesystem::path> on_request(SDL_Renderer* renderer, SdlCanvas& canvas,
+                                             int art_ppu) const;
 
   private:
     std::optional<ScreenshotRequest> at_step_;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/sdl/screenshot.hpp"
+#include "platform/sdl/screenshot_requests.hpp"
 #include "support/game_run.hpp"
 #include "support/temp_dir.hpp"
 
@@ -48,6 +49,37 @@ TEST(ScreenshotTest, EachPictureGetsAFileOfItsOwnNeverALink) {
                                                "quenbalo-20260105-090703-4.png"}));
     EXPECT_EQ(test::read_file(victim), "untouched");
     EXPECT_FALSE(create_screenshot_file(dir.path() / "missing", t));
+}
+
+// The shot of a step goes only into a file it makes: a file or a link already
+// at that name is an error before the run starts, and again if one comes later.
+TEST(ScreenshotTest, TheShotOfAStepNeverGoesOverAFileOrThroughALink) {
+    test::TempDir dir, elsewhere;
+    const auto victim = elsewhere.path() / "victim";
+    std::ofstream(victim) << "untouched";
+    std::ofstream(dir.path() / "there.png") << "a picture of the player's";
+    std::filesystem::create_symlink(victim, dir.path() / "link.png");
+    std::filesystem::create_symlink(dir.path() / "gone", dir.path() / "dangling.png");
+    for (const char* name : {"there.png", "link.png", "dangling.png", "fresh.png"}) {
+        const auto file = dir.path() / name;
+        ::setenv("QUENBALO_SCREENSHOT_AT", ("5:" + file.string()).c_str(), 1);
+        const auto asked = ScreenshotRequests::asked_by_environment();
+        ::unsetenv("QUENBALO_SCREENSHOT_AT");
+        const auto made = create_new_file(file);
+        if (std::string(name) == "fresh.png") {
+            EXPECT_TRUE(asked) << asked.error();
+            ASSERT_TRUE(made) << made.error();
+            ::close(made->fd);
+            continue;
+        }
+        ASSERT_FALSE(asked) << name;
+        EXPECT_NE(asked.error().find("there already"), std::string::npos) << asked.error();
+        ASSERT_FALSE(made) << name;
+        EXPECT_NE(made.error().find("there already"), std::string::npos) << made.error();
+    }
+    EXPECT_EQ(test::read_file(victim), "untouched");
+    EXPECT_EQ(test::read_file(dir.path() / "there.png"), "a picture of the player's");
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "gone"));
 }
 
 TEST(ScreenshotTest, RequestIsStepColonFile) {
