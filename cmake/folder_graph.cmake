@@ -10,19 +10,23 @@ set(QUENBALO_LINKS_counter "")
 set(QUENBALO_LINKS_customers "")
 set(QUENBALO_LINKS_shop "")
 set(QUENBALO_LINKS_ads "")
-set(QUENBALO_LINKS_trophies customers)  # the record of play reads the customers' patience
+set(QUENBALO_LINKS_board "")
+set(QUENBALO_LINKS_trophies customers board)  # the record of play reads the customers' patience
 set(QUENBALO_LINKS_menu "")
 set(QUENBALO_LINKS_notices "")
 set(QUENBALO_LINKS_day counter customers)
 set(QUENBALO_LINKS_autoplay counter customers)
 set(QUENBALO_LINKS_replay trophies)
-set(QUENBALO_LINKS_app shell counter customers shop ads trophies menu notices day autoplay replay)
+set(QUENBALO_LINKS_sharing replay board)
+set(QUENBALO_LINKS_app shell counter customers shop ads trophies menu notices day autoplay replay
+    board sharing)
 
 # The headers another folder may include; the shell is the common layer, all of it public.
 set(QUENBALO_PUBLIC_counter counter/counter.hpp)
 set(QUENBALO_PUBLIC_customers customers/customers.hpp)
 set(QUENBALO_PUBLIC_shop shop/shop.hpp)
 set(QUENBALO_PUBLIC_ads ads/ads.hpp)
+set(QUENBALO_PUBLIC_board board/board_address.hpp board/share_names.hpp board/share_settings.hpp)
 set(QUENBALO_PUBLIC_trophies trophies/trophies.hpp)
 set(QUENBALO_PUBLIC_menu menu/menu.hpp)
 set(QUENBALO_PUBLIC_notices notices/notices.hpp)
@@ -30,8 +34,10 @@ set(QUENBALO_PUBLIC_day day/day.hpp)
 set(QUENBALO_PUBLIC_autoplay autoplay/auto_player.hpp autoplay/lookout.hpp autoplay/skill.hpp)
 set(QUENBALO_PUBLIC_replay replay/replay_run.hpp replay/replay_recorder.hpp replay/replay_shelf.hpp
     replay/replay_text.hpp replay/replay_writer.hpp replay/verify.hpp)
+set(QUENBALO_PUBLIC_sharing sharing/board_link_maker.hpp)
 
-set(QUENBALO_GAME_FOLDERS shell counter customers shop ads trophies menu notices day autoplay replay)
+set(QUENBALO_GAME_FOLDERS shell counter customers shop ads board trophies menu notices day autoplay
+    replay sharing)
 set(QUENBALO_INCLUDE_CHECK ${CMAKE_CURRENT_LIST_DIR}/check_folder_includes.cmake)
 
 # The allowed-include list handed to the check: "folder/" for a folder open to

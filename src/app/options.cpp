@@ -13,7 +13,7 @@ std::string usage() {
            "                [--trace FILE] [--dump-at STEP[,STEP...]] [--fullscreen] [--frames K]"
            "\n                [--ads offline|demo] [--autoplay] [--autoplay-skill SKILL] "
            "[--no-extras]"
-           "\n                [--replay FILE] [--verify FILE] [--verbose] [--help]\n";
+           "\n                [--replay FILE] [--verify FILE] [--board URL] [--verbose] [--help]\n";
 }
 
 std::string help() {
@@ -45,6 +45,8 @@ std::string help() {
            "                     button left of the day switches 1x, 2x, 4x, the next skips on\n"
            "  --verify FILE      replay a recorded day headless and print its outcome as JSON:\n"
            "                     exit 0 when it is the file's own, 1 when not, 2 unreadable\n"
+           "  --board URL        the online score board to share scores with, once the player\n"
+           "                     switches sharing on (https://, or http:// on this machine)\n"
            "  --verbose          every debug log line on standard error too (the trace has them\n"
            "                     all); without it only what is wrong is said there\n"
            "  --help             print this and exit\n"
@@ -54,6 +56,11 @@ std::string help() {
 Result<Options> parse_options(const std::vector<std::string_view>& args) {
     using R = Result<Options>;
     Options o;
+#ifdef QUENBALO_BOARD_URL
+    // The build's own board; --board overrides it.
+    if (auto built_in = board::parse_board_address(QUENBALO_BOARD_URL))
+        o.board = std::move(*built_in);
+#endif
     using Setter = std::function<std::optional<std::string>(std::string_view)>;
     auto whole = [](auto& field, std::string_view name, auto min) -> Setter {
         return [&field, name, min](std::string_view v) -> std::optional<std::string> {
@@ -92,6 +99,13 @@ Result<Options> parse_options(const std::vector<std::string_view>& args) {
          [&](std::string_view v) -> std::optional<std::string> {
              if (v.empty()) return "--verify needs a file";
              o.verify = std::filesystem::path(v);
+             return std::nullopt;
+         }},
+        {"--board",
+         [&o](std::string_view v) -> std::optional<std::string> {
+             auto address = board::parse_board_address(v);
+             if (!address) return "--board: " + address.error();
+             o.board = std::move(*address);
              return std::nullopt;
          }},
         {"--trace",

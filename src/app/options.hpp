@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "autoplay/skill.hpp"
+#include "board/board_address.hpp"
 #include "platform/result.hpp"
 #include "replay/replay.hpp"
 
@@ -40,6 +41,9 @@ struct Options {
     // A recorded day: played again (in the window, or headless), or verified.
     std::optional<std::filesystem::path> replay;
     std::optional<std::filesystem::path> verify;
+    // The online score board's address (--board, else the build's QUENBALO_BOARD_URL); without
+    // one nothing of the board shows.
+    std::optional<board::BoardAddress> board;
     // Every debug log line on standard error too, not only the notices of trouble.
     bool verbose = false;
     bool help = false;

@@ -1,8 +1,11 @@
 #include "app/session.hpp"
 
+#include <chrono>
 #include <cstdlib>
 
 #include "app/game.hpp"
+#include "board/share_settings.hpp"
+#include "sharing/board_link_maker.hpp"
 #include "platform/demo_ad_service.hpp"
 #include "platform/number_text.hpp"
 #include "platform/offline_ad_service.hpp"
@@ -43,6 +46,13 @@ Result<std::pair<std::int64_t, int>> parse_warp(std::string_view text, const Roo
 }
 
 namespace {
+std::unique_ptr<BoardLink> make_board(const Options& o, const SaveStore& save,
+                                      const Assets& assets) {
+    if (!o.board || !o.extras || o.replay_day) return nullptr;
+    return board::make_board_link(*o.board, save.folder() / replay::ReplayShelf::kFolder, assets,
+                                  game::whole_game());
+}
+
 std::unique_ptr<AdService> make_ad_service(Options::AdsMode mode, const SpriteTable& sprites) {
     if (mode == Options::AdsMode::Demo) return std::make_unique<DemoAdService>(sprites);
     return std::make_unique<OfflineAdService>();
@@ -63,9 +73,10 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
       overlay_rating_(options.extras && !options.headless && !options.input && !options.frames &&
                       !options.autoplay),
       rating_(overlay_rating_ ? rating_overlay_ : backend_.rating, trace_),
+      board_(make_board(options, save_, assets)),
       world_(assets.sprites, assets.rooms, kinds_,
              Services{trace_, log_, audio_, save_, random_, ads_, rating_, backend_.device,
-                      options.extras},
+                      options.extras, board_.get()},
              options.seed.value_or(0x5eed) ^ 0x9e3779b97f4a7c15ULL),
       script_(std::move(script)),
       assets_(assets) {
@@ -89,7 +100,12 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     // The records of the features are the game's own too: a full file never drops them. The
     // shell owns its keys at boot; those of the folders beyond it are named here.
     game::own_record_keys(save_);
+    for (const char* key : board::kExtraShareKeys)
+        save_.own(kExtraSection, key);
     save_.claim();  // a second copy on the folder plays on without saving, and says so
+    // Only the copy that owns the folder shares, as the player chose when last asked.
+    if (board_ && save_.saving())
+        board_->share(board::read_share_settings(save_, game::kSaveFileName).sharing());
     if (options.extras) {
         recorder_.emplace(save_.folder() / game::kSaveFileName);
         writer_ = std::make_unique<replay::ReplayWriter>(save_.folder());
@@ -103,6 +119,12 @@ Session::~Session() {
     if (recorder_)
         if (auto day = recorder_->cut_short(world_); day && save_.saving())
             writer_->post(std::move(*day));
+    // A headless run that ends gives the board a moment to take what it played; the window
+    // never waits, and what is not sent goes at the next start.
+    if (board_ && options_.headless) {
+        writer_.reset();
+        board_->drain(std::chrono::seconds(20));
+    }
     trace_.flush();
 }
 

@@ -89,6 +89,8 @@ class Session {
     RatingOverlay rating_overlay_;
     bool overlay_rating_;
     Rating rating_;
+    // The online board, with an address; it sends nothing until the player shares.
+    std::unique_ptr<BoardLink> board_;
     KindRegistry kinds_;
     World world_;
     std::vector<InputEvent> script_;

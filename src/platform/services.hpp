@@ -2,6 +2,7 @@
 
 #include "platform/ad_service.hpp"
 #include "platform/audio.hpp"
+#include "platform/board_link.hpp"
 #include "platform/debug_log.hpp"
 #include "platform/random.hpp"
 #include "platform/rating_prompt.hpp"
@@ -33,6 +34,8 @@ struct Services {
     // What the game shows beyond its rules (hints, trophies, notices). Off only in
     // tests that compare a run with and without them.
     bool extras = true;
+    // The online score board, when the runner has one (the window and the headless game).
+    BoardLink* board = nullptr;
 };
 
 // The one game-wide record of fields, owned by the world so every run starts clean.

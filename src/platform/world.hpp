@@ -52,6 +52,7 @@ class World {
     Ads& ads() const { return services_.ads; }
     Rating& rating() const { return services_.rating; }
     DeviceSwitches& device() const { return services_.device; }
+    BoardLink& board() const { return services_.board ? *services_.board : no_board_; }
     bool extras() const { return services_.extras; }
     Particles& particles() { return particles_; }
     // What the rules announce, for the readers beyond them.
@@ -216,6 +217,7 @@ class World {
     const RoomTable& rooms_;
     const KindRegistry& kinds_;
     Services services_;
+    mutable BoardLink no_board_;  // what a world without a board talks to
     std::unique_ptr<StateRecord> state_;
     Particles particles_;
     Announcements announcements_;

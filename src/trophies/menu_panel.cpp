@@ -59,6 +59,7 @@ void MenuPanel::tap(double px, double py) {
     const double v = (py - L::kCentreY) / s + L::kHeight / 2;
     const bool on_cross = std::hypot(u - L::kCrossX, v - L::kCrossY) <= L::kCrossRadius;
     const bool outside = u < 0 || u > L::kWidth || v < 0 || v > L::kHeight;
+    if (!on_cross && !outside && still() && take_tap(u, v)) return;
     if (on_cross || outside) close();
 }
 

@@ -26,6 +26,12 @@ class MenuPanel : public GameEntity {
     explicit MenuPanel(std::string_view picture) : picture_(picture) {}
     // Draws what the panel shows over its picture; numbers only once it stands still.
     virtual void draw_content(Canvas& canvas) = 0;
+    // A tap at panel point (u, v) once the panel stands still; true when the panel's content
+    // took it (the panel then stays open).
+    virtual bool take_tap(double u, double v) {
+        (void)u, (void)v;
+        return false;
+    }
 
     // A frame of `sprite` whose top-left lands on panel point (u, v).
     void put(Canvas& canvas, std::string_view sprite, int frame, double u, double v) const;

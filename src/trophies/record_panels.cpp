@@ -38,7 +38,7 @@ std::optional<int> take_watch_request(World& world) {
 
 void BestRunsPanel::tap(double px, double py) {
     MenuPanel::tap(px, py);
-    if (!still()) return;
+    if (!still() || online_) return;  // the online side has no eyes
     const double u = px - L::kCentreX + L::kWidth / 2, v = py - L::kCentreY + L::kHeight / 2;
     for (int d = 0; d < kRecordDays; ++d) {
         const auto [eu, ev] = eye_of(d);
@@ -84,6 +84,10 @@ void TrophyPanel::draw_content(Canvas& canvas) {
 }
 
 void BestRunsPanel::draw_content(Canvas& canvas) {
+    if (world().board().available()) {
+        draw_online(canvas);
+        if (online_) return;
+    }
     const RecordKeeper* k = keeper();
     if (!still() || k == nullptr) return;
     const PlayRecord& r = k->record();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "trophies/menu_panel.hpp"
+#include "trophies/online_side.hpp"
 #include "trophies/play_record.hpp"
 
 namespace quenbalo::game {
@@ -26,6 +27,8 @@ class TrophyPanel final : public MenuPanel {
 class BestRunsPanel final : public MenuPanel {
   public:
     BestRunsPanel() : MenuPanel("cartel_records") {}
+    void create() override;
+    void dump_fields(nlohmann::json& out) const override;
     void tap(double px, double py) override;
     void offer(const std::array<bool, kRecordDays>& days) { watchable_ = days; }
     // The day whose best was asked to be watched, once.
@@ -33,8 +36,13 @@ class BestRunsPanel final : public MenuPanel {
 
   private:
     void draw_content(Canvas& canvas) override;
+    bool take_tap(double u, double v) override;
+    // With an online board: the tab, and the side that shares scores and shows the board's.
+    void draw_online(Canvas& canvas);
     std::array<bool, kRecordDays> watchable_{};
     std::optional<int> watch_;
+    bool online_ = false;
+    OnlineSide side_;
 };
 
 // "2026-12-25" from 20261225; empty when there is no date.

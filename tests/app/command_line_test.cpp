@@ -45,6 +45,12 @@ TEST(OptionsTest, RejectsBadOptionsAndValuesWithOneLine) {
         {{"--headless", "--frames", "3"}, "--frames measures the window"},
         {{"--headless=1"}, "--headless takes no value"},
         {{"--trace="}, "--trace needs a file"},
+        {{"--board", "ftp://board.example"}, "must start with https://"},
+        {{"--board", "http://board.example"}, "unless it is on this machine"},
+        {{"--board", "https://bad host"}, "bad host name"},
+        {{"--board", "https://board.example:99999"}, "bad port"},
+        {{"--board", "https://board.example/a?q=secret"}, "only a plain path"},
+        {{"--board", "https://board.example/../x"}, "only a plain path"},
     };
     for (const Case& c : cases) {
         const auto o = parse_options(c.args);

@@ -193,5 +193,33 @@ TEST(MenuPanelsTest, CountedTrophiesShowHowFarTheyHaveCome) {
     EXPECT_EQ(text.find("/50|"), std::string::npos) << "70 drinks earned it: " << text;
 }
 
+// With a board address the best-runs panel turns to its online side: the switch shares and
+// keeps the choice, a tap on the name picks another; without one the tab is not there.
+TEST(MenuPanelsTest, TheOnlineSideSharesOnlyWhenSwitchedOn) {
+    const std::string script = std::to_string(kOpen) +
+                               " tap btn_leaderboard\n400 tap 148 56\n430 tap 660 159\n"
+                               "460 tap 660 299\n";
+    for (const bool with_board : {true, false}) {
+        SCOPED_TRACE(with_board ? "with a board" : "without a board");
+        TempDir dir;
+        std::vector<std::string> args{"--steps", "490", "--dump-at", "480"};
+        // Nothing answers there: taps must never wait on the board.
+        if (with_board) args.insert(args.end(), {"--board", "http://127.0.0.1:9/"});
+        const GameRun run = run_game(dir.path(), args, script);
+        ASSERT_EQ(run.exit_code, 0) << run.err;
+        bool online = false;
+        for (const auto& e : (*run.state_at(480))["entities"])
+            if (e["kind"] == "cartel_records") online = e["online"];
+        EXPECT_EQ(online, with_board);
+        std::ifstream in(dir.path() / "quenbalo.ini");
+        const std::string ini((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_EQ(ini.find("board_share=1") != std::string::npos, with_board) << ini;
+        EXPECT_EQ(ini.find("board_name=9974") != std::string::npos, with_board) << ini;
+        EXPECT_EQ(ini.find("board_id_0=0") == std::string::npos && with_board,
+                  ini.find("board_id_0=") != std::string::npos)
+            << "an id is made when sharing is first switched on";
+    }
+}
+
 }  // namespace
 }  // namespace quenbalo::test

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "board/board_address.hpp"
+#include "platform/assets.hpp"
+#include "platform/board_link.hpp"
+#include "replay/replay_run.hpp"
+
+namespace quenbalo::board {
+
+// Sends the days kept in replays/ to the online board from a thread of its own, once the
+// player shares: each is verified here first (the board would refuse the rest), sent, and named
+// in replays/board_sent so it goes once. Offline or refused, it waits and tries again later;
+// the save file and the steps never wait on it.
+class BoardSender final : public BoardLink {
+  public:
+    BoardSender(BoardAddress address, std::filesystem::path replays, const Assets& assets,
+                replay::ReplayRun::Game game);
+    ~BoardSender() override;
+    BoardSender(const BoardSender&) = delete;
+    BoardSender& operator=(const BoardSender&) = delete;
+
+    bool available() const override { return true; }
+    void share(std::optional<Sharing> as) override;
+    BoardNews news() const override;
+
+    bool drain(std::chrono::milliseconds bound) override;
+
+  private:
+    void run(std::stop_token stop);
+    // One pass over the kept days; false when the board could not be reached.
+    bool send_waiting(const Sharing& as);
+    void remember_sent(const std::string& file);
+    // What the board said, kept beside the days so the panel shows it before the next send.
+    void load_news();
+    void keep_news(const BoardNews& news) const;
+
+    BoardAddress address_;
+    std::filesystem::path replays_;
+    const Assets& assets_;
+    replay::ReplayRun::Game game_;
+    mutable std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::optional<Sharing> sharing_;
+    std::set<std::string> sent_;
+    BoardNews news_;
+    // Passes asked for and passes done: a drain waits for a pass that began after it asked.
+    std::uint64_t asked_ = 0, done_ = 0;
+    std::jthread thread_;
+};
+
+}  // namespace quenbalo::board
