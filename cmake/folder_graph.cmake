@@ -10,7 +10,7 @@ set(QUENBALO_LINKS_counter "")
 set(QUENBALO_LINKS_customers "")
 set(QUENBALO_LINKS_shop "")
 set(QUENBALO_LINKS_ads "")
-set(QUENBALO_LINKS_trophies "")
+set(QUENBALO_LINKS_trophies customers)  # the record of play reads the customers' patience
 set(QUENBALO_LINKS_menu "")
 set(QUENBALO_LINKS_notices "")
 set(QUENBALO_LINKS_day counter customers)

@@ -117,10 +117,21 @@ function whenSaveOwned(then) {
   else onSaveOwned = then;
 }
 
+// A phone held upright shows "Turn your phone sideways to play": the game holds
+// meanwhile, as while the page is hidden (see browser_loop.cpp).
+var upright = window.matchMedia ? window.matchMedia('(orientation: portrait) and (pointer: coarse)')
+                                : null;
+Module['holdsGame'] = function () {
+  var held = !!(upright && upright.matches);
+  Module['game'].held = held;
+  return held;
+};
+
 // What the game tells the page after each frame it draws (see browser_page.cpp).
 Module['game'] = {room: -1, step: -1, roomStep: -1, taps: 0, frames: 0, firstFrameMs: null, ended: null,
                   firstPaintMs: Module['firstPaintMs'] === undefined ? null : Module['firstPaintMs'],
-                  stored: 0, storedRead: null, mainMs: null, artScale: 0, waitingForTab: false, error: null};
+                  stored: 0, storedRead: null, mainMs: null, artScale: 0, waitingForTab: false, error: null,
+                  held: false};
 Module['onRuntimeInitialized'] = function () {
   Module['game'].mainMs = performance.now();
   fetchAssets();

@@ -41,8 +41,19 @@ class BrowserLoop final : public FrameTarget {
                                      this, 0, 1);
     }
 
-    bool poll() override { return loop_.poll(); }
-    bool paused() const override { return loop_.paused(); }
+    bool poll() override {
+        const bool open = loop_.poll();
+        const bool upright = page_holds_game();
+        if (upright != upright_) {
+            upright_ = upright;
+            // Held upright the day stands still, as while hidden; turned back, the time
+            // it stood is not owed as steps.
+            if (!upright_) loop_.clock().reset(WindowLoop::now_ns());
+            loop_.hold_sound(upright_);
+        }
+        return open;
+    }
+    bool paused() const override { return loop_.paused() || upright_; }
     // One piece of what is still loading a frame. Nothing runs before the first
     // sheet is in; then, until all is in, only the boot room runs, which draws
     // no more than that sheet.
@@ -134,6 +145,7 @@ class BrowserLoop final : public FrameTarget {
     std::deque<std::function<LoadStep()>> later_;
     bool first_frame_ready_ = false;
     bool ended_ = false;
+    bool upright_ = false;  // the page holds the game: a phone held upright
 };
 
 }  // namespace

@@ -48,6 +48,16 @@ class WindowLoop final : public FrameTarget {
     SDL_Renderer* renderer() { return window_.renderer(); }
     SDL_Window* window() { return window_.window(); }
     bool paused() const override { return lifecycle_.paused(); }
+    // The sound stops while the game is held other than by the background (the
+    // page held upright), and plays on after unless the game is in the background.
+    void hold_sound(bool held) {
+        if (mixer_ == nullptr) return;
+        if (held) {
+            mixer_->pause();
+        } else if (!lifecycle_.paused()) {
+            mixer_->resume();
+        }
+    }
     std::int64_t taps() const { return taps_; }  // taps taken in so far
 
     // The window shows its icon once the sheet it is cut from is in.

@@ -94,7 +94,11 @@ std::optional<AutoPlayer::Input> AutoPlayer::decide(const PlayView& view) {
         }
         return centre(view.final_dancer, knobs_.room_change);
     }
-    if (view.room == "room_game") return play_day(view);
+    if (view.room == "room_game") {
+        auto in = play_day(view);
+        if (in && slips_.lapse()) wait_ = std::max(wait_, knobs_.lapse);
+        return in;
+    }
     return std::nullopt;
 }
 

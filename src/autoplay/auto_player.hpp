@@ -33,6 +33,7 @@ class AutoPlayer {
         // about 400) means the game is in a state the player does not know: it
         // gives up rather than wait for ever.
         int give_up = 3600;
+        int lapse = 900;  // a wandering mind's time away from the diner
     };
 
     struct Input {

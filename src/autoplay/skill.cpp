@@ -24,7 +24,7 @@ AutoPlayer player_of(const AutoplaySkill& skill, std::optional<std::uint64_t> ru
     knobs.brew_ahead = skill.ahead;
     if (!skill.ahead) knobs.refill_at = 0;  // only what has run out
     const std::uint64_t seed = run_seed ? *run_seed : std::random_device{}();
-    return AutoPlayer(knobs, Slips(skill.mistakes, seed ^ kSlipStream));
+    return AutoPlayer(knobs, Slips(skill.mistakes, seed ^ kSlipStream, skill.lapses));
 }
 
 Result<AutoplaySkill> parse_autoplay_skill(std::string_view text) {
@@ -43,8 +43,10 @@ Result<AutoplaySkill> parse_autoplay_skill(std::string_view text) {
         const auto eq = part.find('=');
         const std::string_view key = part.substr(0, eq);
         const std::string_view value = eq == std::string_view::npos ? "" : part.substr(eq + 1);
-        if (eq == std::string_view::npos || (key != "delay" && key != "mistakes" && key != "ahead"))
-            return fail("needs novice, casual, expert or delay=N,mistakes=P,ahead=0|1", text);
+        if (eq == std::string_view::npos ||
+            (key != "delay" && key != "mistakes" && key != "ahead" && key != "lapses"))
+            return fail("needs novice, casual, expert or delay=N,mistakes=P,ahead=0|1,lapses=P",
+                        text);
         if (!seen.insert(key).second) return fail("sets " + std::string(key) + " once", text);
         if (key == "delay") {
             const auto n = parse_number<int>(value);
@@ -57,6 +59,11 @@ Result<AutoplaySkill> parse_autoplay_skill(std::string_view text) {
             if (!p || !(*p >= 0 && *p <= 1))
                 return fail("mistakes needs a chance from 0 to 1", value);
             skill.mistakes = *p;
+        } else if (key == "lapses") {
+            const auto p = parse_number<double>(value);
+            if (!p || !(*p >= 0 && *p <= 1))
+                return fail("lapses needs a chance from 0 to 1", value);
+            skill.lapses = *p;
         } else {
             if (value != "0" && value != "1") return fail("ahead needs 0 or 1", value);
             skill.ahead = value == "1";

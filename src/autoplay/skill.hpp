@@ -19,6 +19,9 @@ struct AutoplaySkill {
     // Whether it brews a drink before an order asks for one and refills dishes
     // that run low while the phone is open anyway.
     bool ahead = true;
+    // The chance, at each tap in a day, that its mind then wanders off the diner
+    // for a while (as a beginner's does, and customers are left waiting).
+    double lapses = 0;
 
     bool operator==(const AutoplaySkill&) const = default;
 };
@@ -30,12 +33,12 @@ struct NamedSkill {
 
 // The named levels; "expert" is the player's own way, the one without a choice.
 inline constexpr std::array<NamedSkill, 3> kSkillLevels{{
-    {"novice", {.delay = 24, .mistakes = 0.10, .ahead = false}},
+    {"novice", {.delay = 24, .mistakes = 0.10, .ahead = false, .lapses = 0.02}},
     {"casual", {.delay = 12, .mistakes = 0.04, .ahead = false}},
     {"expert", {.delay = 4, .mistakes = 0, .ahead = true}},
 }};
 
-// A level's name, or settings by hand: "delay=N,mistakes=P,ahead=0|1", any of
+// A level's name, or settings by hand: "delay=N,mistakes=P,ahead=0|1,lapses=P", any of
 // them, in any order, the others as the expert has them.
 Result<AutoplaySkill> parse_autoplay_skill(std::string_view text);
 

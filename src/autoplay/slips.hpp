@@ -9,13 +9,18 @@
 namespace quenbalo {
 
 // A person's hand slipping: now and then a tap meant for one station or
-// customer lands on another in view. It draws from a random source of its own,
+// customer lands on another in view; and a beginner's mind wandering, now and
+// then, off the diner for a while. It draws from a random source of its own,
 // seeded from the run's seed, so the game's own draws stay as they are; with no
 // chance of a slip it draws nothing at all.
 class Slips {
   public:
     Slips() = default;
-    Slips(double chance, std::uint64_t seed) : chance_(chance), state_(seed) {}
+    Slips(double chance, std::uint64_t seed, double lapses = 0)
+        : chance_(chance), lapses_(lapses), state_(seed) {}
+
+    // Whether the player's mind wanders off the diner after a deliberate tap.
+    bool lapse() { return lapses_ > 0 && unit() < lapses_; }
 
     // `meant`, or now and then another shown, tappable entry of `row`.
     template <std::size_t N>
@@ -42,6 +47,7 @@ class Slips {
     }
 
     double chance_ = 0;
+    double lapses_ = 0;
     std::uint64_t state_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "customers/customer.hpp"
+#include "customers/customer_moods.hpp"
 #include "customers/customers.hpp"
 #include "customers/payment.hpp"
 #include "customers/seat_parts.hpp"
@@ -20,6 +21,8 @@ void register_customer_kinds(KindRegistry& kinds) {
         kinds.add_kind<Coin>(std::string(s.coin), n);
     }
     kinds.add_kind<AngryFace>("cara_enfadada");
+    // Beyond the rules: the customers' moods and words.
+    kinds.add_kind<CustomerMoods>("customer_moods");
 }
 
 }  // namespace quenbalo::game

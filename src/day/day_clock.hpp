@@ -10,6 +10,13 @@ class DayClock final : public GameEntity {
   public:
     void create() override;
     void alarm(int n) override;
+
+    // Named state beyond the rules: the share of the day's turn gone, 0 before it starts.
+    double turned() const;
+
+  private:
+    std::int64_t turn_start_ = -1;
+    int turn_steps_ = 0;
 };
 
 }  // namespace quenbalo::game

@@ -54,6 +54,8 @@ void DayController::create() {
     g.cantidad.fill(Handle{});
     max_clientes_sentados = seat_limit(g.nivel);
     world().create_extra("day_summary", 0, 0);
+    world().create_extra("customer_moods", 0, 0);
+    world().create_extra("restock_clock", 0, 0);
     world().create_extra(kFirstDayHintsKind, 0, 0);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/extra_keys.hpp"
+#include "shell/goals.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -17,7 +18,10 @@ constexpr const char* kClink = "cling_money";
 constexpr double kPlateDy = 4, kStarsDy = -50, kStarGap = 75;
 constexpr std::array<double, 3> kRowDy{-5, 30, 65};
 constexpr double kNumberDx = 10, kCaptionDx = -4;
-enum Caption { kServed = 0, kRunTotal = 1, kScore = 3 };
+enum Caption { kServed = 0, kRunTotal = 1, kScore = 3, kServedWrong = 4, kWalkedOut = 5 };
+// The failed day's figures, from the panel's centre, and its tip under the panel.
+constexpr std::array<double, 4> kFailedRowDy{-50, -16, 18, 52};
+constexpr double kFailedPlateDy = 4, kFailedCaptionDx = 18, kFailedNumberDx = 26, kTipDy = 176;
 
 int clamp_sum(int a, int b) {
     using Limits = std::numeric_limits<int>;
@@ -27,12 +31,9 @@ int clamp_sum(int a, int b) {
 
 }  // namespace
 
-int day_stars(int score, int goal) {
-    if (goal <= 0) return score >= goal ? 3 : 0;
-    const std::int64_t s = score, g = goal;
-    if (s >= 2 * g) return 3;
-    if (2 * s >= 3 * g) return 2;
-    return s >= g ? 1 : 0;
+DayTip day_tip(int served_wrong, int walked_out) {
+    if (walked_out == 0 && served_wrong == 0) return DayTip::BeQuicker;
+    return walked_out >= served_wrong ? DayTip::ServeLongestWait : DayTip::CheckTheTray;
 }
 
 void DaySummary::create() {
@@ -44,9 +45,12 @@ void DaySummary::create() {
 }
 
 void DaySummary::step() {
+    if (!ended_) best_ = std::max(best_, gs().score);
     events_.read(world(), [&](const GameEvent& event) {
         if (ended_) return;
         if (std::holds_alternative<ServedRight>(event)) ++served_;
+        if (std::holds_alternative<ServedWrong>(event)) ++served_wrong_;
+        if (std::holds_alternative<LeftUnserved>(event)) ++walked_out_;
         if (const auto* end = std::get_if<DayEnded>(&event)) {
             if (end->completed) {
                 day_completed(*end);
@@ -66,6 +70,8 @@ void DaySummary::day_completed(const DayEnded& end) {
     ended_ = completed_ = true;
     score_ = end.score;  // the figure the run's total took, though coins still land
     run_total_ = clamp_sum(run_before_, score_);
+    best_ = std::max(best_, score_);
+    stars_ = day_stars(best_, end.goal);
     SaveSession file = world().save().open(gs().kuki);
     file.write(kExtraSection, kExtraDayCompleted, 1);
     if (day_ == kDays) {
@@ -85,7 +91,41 @@ void DaySummary::day_failed() {
     file.close();
 }
 
+void DaySummary::draw_failed(Canvas& canvas, const Entity& panel) const {
+    const SpriteTable& sprites = world().sprites();
+    const GameState& g = gs();
+    SpriteDraw plate;
+    plate.sprite = sprites.find("failed_plate");
+    plate.x = panel.x;
+    plate.y = panel.y + kFailedPlateDy;
+    canvas.sprite(plate);
+    const auto row = [&](int r, Caption caption, const std::string& figure) {
+        SpriteDraw c;
+        c.sprite = sprites.find("summary_caption");
+        c.frame = caption;
+        c.x = panel.x + kFailedCaptionDx;
+        c.y = panel.y + kFailedRowDy[static_cast<std::size_t>(r)];
+        canvas.sprite(c);
+        g.fuente2.draw(canvas, panel.x + kFailedNumberDx, c.y - 2, figure, kWhite, 1);
+    };
+    row(0, kScore, std::to_string(g.score) + " / " + std::to_string(g.goal_of(day_)));
+    row(1, kServed, std::to_string(served_));
+    row(2, kServedWrong, std::to_string(served_wrong_));
+    row(3, kWalkedOut, std::to_string(walked_out_));
+    SpriteDraw tip;
+    tip.sprite = sprites.find("day_tips");
+    tip.frame = static_cast<int>(day_tip(served_wrong_, walked_out_));
+    tip.x = panel.x;
+    tip.y = panel.y + kTipDy;
+    canvas.sprite(tip);
+}
+
 void DaySummary::draw(Canvas& canvas) {
+    if (!ended_) return;
+    if (const Entity* failed = world().first("level_failed"); failed != nullptr && !completed_) {
+        draw_failed(canvas, *failed);
+        return;
+    }
     const Entity* panel = world().first(panel_);
     if (panel == nullptr || !completed_) return;
     const SpriteTable& sprites = world().sprites();
@@ -102,12 +142,14 @@ void DaySummary::draw(Canvas& canvas) {
     d.y = py + kPlateDy;
     canvas.sprite(d);
     const int goal = g.goal_of(day_);
-    const int stars = day_stars(score_, goal);
+    const int stars = stars_;
     for (int k = 0; k < 3; ++k) {
         SpriteDraw star;
         star.sprite = sprites.find("summary_star");
-        // Each star lights up as the count passes its mark.
-        star.frame = stars > k && counted(score_) >= (k == 0 ? goal : goal * (k + 2) / 2) ? 1 : 0;
+        // Each star lights up as the count of the day's best passes its mark; the
+        // first is the goal's, made whatever the score came to afterwards.
+        const int mark = k == 0 ? std::min(goal, best_) : goal * (k + 2) / 2;
+        star.frame = stars > k && counted(best_) >= mark ? 1 : 0;
         star.x = px + (k - 1) * kStarGap;
         star.y = py + kStarsDy - (k == 1 ? 8 : 0);
         canvas.sprite(star);
@@ -128,6 +170,10 @@ void DaySummary::draw(Canvas& canvas) {
 
 void DaySummary::dump_fields(nlohmann::json& out) const {
     out["served"] = served_;
+    out["served_wrong"] = served_wrong_;
+    out["walked_out"] = walked_out_;
+    out["best"] = best_;
+    out["stars"] = stars_;
     out["run_total"] = run_total_;
 }
 

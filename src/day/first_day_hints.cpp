@@ -18,21 +18,28 @@ constexpr int kHintDepth = -60;      // over the day's pictures, under its panel
 constexpr double kHighTarget = 120;  // above this the hand points up from below
 constexpr double kFadeStep = 0.12;
 constexpr double kGaugeDx = 5, kGaugeDy = 2;     // the gauge, from the machine's point
-constexpr double kWordsHalf = 120, kEdge = 4;    // the words' half width; kept off the edge
+constexpr double kWordsHalf = 140, kEdge = 4;    // the words' half width; kept off the edge
 constexpr double kBesideX = 200, kBesideY = 50;  // words beside the hand, from its tip
+// Below the trophy ribbon's band at the top of the screen.
+constexpr double kWordsTop = 84;
 
-// The seats whose orders are on show, first seat first.
+// The seats whose orders are on show, the one who has waited longest (the least
+// patience left) first.
 std::vector<int> waiting_seats(const World& world) {
     std::vector<int> seats;
     for (int s = 0; s < kTables; ++s)
         if (order_waiting(world, s)) seats.push_back(s);
+    std::stable_sort(seats.begin(), seats.end(), [&](int a, int b) {
+        return patience_left(world, a) < patience_left(world, b);
+    });
     return seats;
 }
 
 }  // namespace
 
 std::optional<Hint> next_hint(const World& world, const GameState& g, bool order_read) {
-    if (input_locked(world) || g.isPaused) return std::nullopt;
+    // The goal's badge has the middle of the screen to itself.
+    if (input_locked(world) || g.isPaused || world.exists("goal_reached")) return std::nullopt;
     for (int s = 0; s < kTables; ++s)
         if (money_waiting(world, s)) return Hint{HintWord::Collect, "dinero" + std::to_string(s)};
     const std::vector<int> seats = waiting_seats(world);
@@ -50,7 +57,7 @@ std::optional<Hint> next_hint(const World& world, const GameState& g, bool order
             break;
         }
     }
-    if (!lacking) return std::nullopt;  // nothing of ours fits this tray
+    if (!lacking) return Hint{HintWord::Bin, "basura"};  // nobody ordered what it holds
     if (lacking->missing.empty()) return Hint{HintWord::Serve, "cliente" + std::to_string(seat)};
     if (lacking->free_slots == 0) return std::nullopt;
     for (const int item : lacking->missing) {
@@ -156,7 +163,7 @@ void FirstDayHints::draw(Canvas& canvas) {
     } else {
         // Kept whole on screen, beside the hand's far end.
         words.x = std::min(at_x_, 854 - kWordsHalf - kEdge);
-        words.y = std::clamp(at_y_ + dir * 110, 26.0, 420.0);
+        words.y = std::clamp(at_y_ + dir * 110, kWordsTop, 420.0);
     }
     words.alpha = fade_;
     canvas.sprite(words);

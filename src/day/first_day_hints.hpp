@@ -8,7 +8,7 @@
 namespace quenbalo::game {
 
 // The hints' words, in the order of the frames of their picture.
-enum class HintWord { Order, Dish, Brew, Grab, Serve, Collect, Restock, Brewing };
+enum class HintWord { Order, Dish, Brew, Grab, Serve, Collect, Restock, Brewing, Bin };
 
 struct Hint {
     HintWord word;
@@ -17,9 +17,10 @@ struct Hint {
 };
 
 // What a new player should do next, read off the game as it stands: the money
-// first, then what the first waiting order the tray fits still lacks (its
-// dishes, restocked through the phone when a station is empty, then its
-// drink), then serving it.
+// first, then what the order of the customer who has waited longest, of those
+// the tray fits, still lacks (its dishes, restocked through the phone when a
+// station is empty, then its drink), then serving it; a tray that fits nobody's
+// order goes in the bin. Nothing while the goal's badge shows.
 // `order_read`: the player has had a look at the order already.
 std::optional<Hint> next_hint(const World& world, const GameState& g, bool order_read);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "shell/figure_colour.hpp"
+
 namespace quenbalo::game {
 
 std::string floating_text(int value) {
@@ -39,9 +41,41 @@ double FloatingText::lift() const {
     return under * kLine;
 }
 
+namespace {
+// Beyond the rules a penalty sits on a dark plate, so it reads on the pale sky as
+// well as on the tables: the number font's halo reaches this far past its ink, and
+// its pen point is this far above the digits' middle.
+constexpr double kHalo = 12, kPenAbove = 2.5, kPlateHalfHeight = 16, kPlateAlpha = 1;
+constexpr Colour kPlateColour = 0x2e1d2b;  // the outline's plum, 0xBBGGRR
+
+void penalty_plate(Canvas& canvas, const SpriteTable& sprites, double left, double right,
+                   double middle, double alpha) {
+    const double r = kPlateHalfHeight;
+    canvas.disc(left + r, middle, r, kPlateColour, alpha);
+    canvas.disc(right - r, middle, r, kPlateColour, alpha);
+    SpriteDraw band;
+    band.sprite = sprites.find("overlay_dim");  // a square of the outline's colour
+    if (band.sprite == kNoSprite || right - left <= 2 * r) return;
+    band.x = left + r;
+    band.y = middle - r;
+    band.xscale = (right - left - 2 * r) / 16;
+    band.yscale = 2 * r / 16;
+    band.alpha = alpha;
+    canvas.sprite(band);
+}
+}  // namespace
+
 void FloatingText::draw_end(Canvas& canvas) {
     if (!canvas.shows()) return;  // finding its place among the others is the costly part
-    gs().fuente2.draw(canvas, x, y - lift(), floating_text(ppp), kWhite, std::max(0.0, alfa));
+    const SpriteFont& font = gs().fuente2;
+    const std::string text = floating_text(ppp);
+    const double top = y - lift(), alpha = std::max(0.0, alfa);
+    if (ppp < 0 && world().extras()) {
+        const double width = font.width(text);
+        penalty_plate(canvas, world().sprites(), x + kHalo - 10, x + width - kHalo + 10,
+                      top + kPenAbove, alpha * kPlateAlpha);
+    }
+    font.draw(canvas, x, top, text, figure_colour(world(), ppp), alpha);
 }
 
 void FloatingText::dump_fields(nlohmann::json& out) const {

@@ -14,6 +14,7 @@
 #include "day/lets_go.hpp"
 #include "day/new_recipe_cards.hpp"
 #include "day/new_recipe_screen.hpp"
+#include "day/restock_clock.hpp"
 #include "day/score_label.hpp"
 #include "shell/extra_kinds.hpp"
 
@@ -46,6 +47,7 @@ void register_day_kinds(KindRegistry& kinds) {
     // Beyond the rules: the first day's hints and the figures of a day and a run.
     kinds.add_kind<FirstDayHints>(std::string(kFirstDayHintsKind));
     kinds.add_kind<DaySummary>("day_summary");
+    kinds.add_kind<RestockClock>("restock_clock");
     kinds.add_kind<FinalSummary>("final_summary");
     kinds.add_kind<ConfettiFall>("confetti_fall");
 }

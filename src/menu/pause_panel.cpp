@@ -1,5 +1,6 @@
 #include "menu/pause_panel.hpp"
 
+#include "shell/back_key.hpp"
 #include "shell/extra_keys.hpp"
 #include "shell/extra_kinds.hpp"
 #include "shell/sound_cues.hpp"
@@ -10,6 +11,13 @@ namespace {
 constexpr double kSwitchX = 427, kSwitchY = 428;
 constexpr Box kSwitch{kSwitchX - 95, kSwitchY - 27, kSwitchX + 95, kSwitchY + 27};
 constexpr std::string_view kHints = kFirstDayHintsKind;
+// The way out of a day for a player without a Back key, at the screen's lower left.
+constexpr double kMenuX = 100, kMenuY = 428;
+constexpr Box kMenu{kMenuX - 80, kMenuY - 29, kMenuX + 80, kMenuY + 29};
+
+bool inside(const Box& b, double x, double y) {
+    return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+}
 }  // namespace
 
 void PausePanel::create() {
@@ -25,6 +33,13 @@ void PausePanel::create() {
 
 void PausePanel::draw(Canvas& canvas) {
     draw_self(canvas);
+    if (world().extras()) {
+        SpriteDraw menu;
+        menu.sprite = world().sprites().find("pause_menu_button");
+        menu.x = kMenuX;
+        menu.y = kMenuY;
+        canvas.sprite(menu);
+    }
     if (!hint_switch_) return;
     SpriteDraw d;
     d.sprite = world().sprites().find("hint_switch");
@@ -36,13 +51,17 @@ void PausePanel::draw(Canvas& canvas) {
 
 void PausePanel::tap(double x, double y) {
     World& w = world();
+    // The Menu button takes its tap before the panel: what the Back key would do
+    // in a running day, and the day stays where it stopped until the room goes.
+    if (w.extras() && inside(kMenu, x, y)) {
+        back_to_menu(w);
+        return;
+    }
     w.reactivate_all();
     gs().isPaused = false;
     request_cue(w, cue_day_tune);
     // The whole screen goes on with the day; the switch, too, once it has turned.
-    if (hint_switch_ && x >= kSwitch.left && x < kSwitch.right && y >= kSwitch.top &&
-        y < kSwitch.bottom)
-        switch_hints();
+    if (hint_switch_ && inside(kSwitch, x, y)) switch_hints();
     w.pop_capture(handle());
     w.destroy(handle());
 }

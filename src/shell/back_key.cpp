@@ -4,6 +4,10 @@
 
 namespace quenbalo::game {
 
+void back_to_menu(World& world) {
+    world.goto_room(room_menu);
+}
+
 void BackKey::step() {
     if (!world().back_pressed()) return;
     // A panel over the room takes the key for itself: it closes, the room stays.
@@ -11,7 +15,7 @@ void BackKey::step() {
     if (world().room_name() == kMenuRoomName) {
         world().end_game();
     } else {
-        world().goto_room(room_menu);
+        back_to_menu(world());
     }
 }
 

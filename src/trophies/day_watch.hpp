@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/world.hpp"
 #include "shell/game_events.hpp"
 #include "trophies/play_record.hpp"
@@ -8,7 +10,8 @@ namespace quenbalo::game {
 
 // Counts what happens in one day from what the rules announce: serves right and
 // wrong, customers who ran out of patience, drinks brewed, portions bought and
-// the day's end. It changes nothing it reads.
+// the day's end; and from named state, the best score, and the patience each
+// customer had left when served. It changes nothing it reads.
 class DayWatch {
   public:
     void begin(const World& world);
@@ -20,6 +23,7 @@ class DayWatch {
     DayFigures today_;
     EventReader events_;
     bool ended_ = false;
+    std::array<int, kTables> patience_{};  // each seat's, as last looked at
 };
 
 }  // namespace quenbalo::game

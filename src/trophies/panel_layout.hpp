@@ -8,12 +8,13 @@ namespace quenbalo::game::panel_layout {
 // 0, 0); tools/art/gen/trophies.py draws them from the same numbers.
 inline constexpr double kWidth = 760, kHeight = 462;
 inline constexpr double kCentreX = 427, kCentreY = 240;  // where the picture's centre stands
-inline constexpr double kCrossX = 718, kCrossY = 40,
-                        kCrossRadius = 30;  // a little over the drawn 26
+inline constexpr double kCrossX = 689, kCrossY = 40,     // clear of the menu's Exit
+    kCrossRadius = 30;                                   // a little over the drawn 26
 
 // Trophy panel: 4 x 3 cells and the count before "OF 12".
 inline constexpr double kGridX = 26, kGridY = 102, kGridDx = 178, kGridDy = 120;
 inline constexpr int kGridColumns = 4;
+inline constexpr double kCellWidth = 170, kProgressTop = 58;  // a count's top, over the medal
 inline constexpr double kCountRight = kWidth / 2 + 8, kCountTop = 81.5;
 
 // A number's pen point is 2.5 units above the middle of its digits, so the
@@ -26,5 +27,7 @@ inline constexpr double kDayCellWidth = 106, kDayWellTop = 39.5;
 inline constexpr double kSideX = 490, kSideWidth = 246, kSideWellTop = 51.5;
 inline constexpr std::array<double, 3> kSideTops{96, 236, 344};  // best run, most served, runs
 inline constexpr double kDateTop = 96.5;                         // from the best run box's top
+// "Finish a day to fill this", over the middle of the day cells, while none has been played.
+inline constexpr double kEmptyX = 248, kEmptyY = 276;
 
 }  // namespace quenbalo::game::panel_layout

@@ -24,6 +24,10 @@ struct DayFigures {
     int portions = 0;
     int steps = 0;
     int run_before = 0;  // the run's summed score when the day began
+    int best_score = 0;  // the highest the score stood
+    int goal_step = -1;  // the day's step the goal was reached in; -1: not reached
+    int restock_spent = 0;
+    int lowest_served_patience = -1;  // steps left to the most hurried serve; -1: none served
 };
 
 // The record of play, kept in the save file's [extra] section. Every figure is

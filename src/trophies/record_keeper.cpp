@@ -3,6 +3,7 @@
 #include <chrono>
 #include <ctime>
 
+#include "shell/goals.hpp"
 #include "shell/rooms.hpp"
 #include "trophies/trophies.hpp"
 #include "trophies/trophy_list.hpp"
@@ -71,7 +72,11 @@ void RecordKeeper::end_day() {
                                         {"left_unserved", d.left_unserved},
                                         {"drinks", d.drinks},
                                         {"portions", d.portions},
-                                        {"steps", d.steps}});
+                                        {"steps", d.steps},
+                                        {"stars", d.won ? day_stars(d.best_score, d.goal) : 0},
+                                        {"goal_step", d.goal_step},
+                                        {"restock_spent", d.restock_spent},
+                                        {"lowest_served_patience", d.lowest_served_patience}});
     record_ = record_.with_day(d, today_as_number());
     announce(trophies_earned(record_));
     record_.trophies = earned_;

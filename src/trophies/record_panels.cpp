@@ -1,5 +1,6 @@
 #include "trophies/record_panels.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,7 @@
 namespace quenbalo::game {
 namespace {
 namespace L = panel_layout;
+constexpr const char* kNothingYet = "-";
 
 // The eye beside a day's best, at the top right of its cell.
 constexpr double kEyeDu = 94, kEyeDv = 14, kEyeRadius = 9, kEyeReach = 14;
@@ -64,6 +66,18 @@ void TrophyPanel::draw_content(Canvas& canvas) {
             L::kGridX + col * L::kGridDx, L::kGridY + row * L::kGridDy);
     }
     if (!still()) return;
+    // How far a counted trophy not yet earned has come, over its medal.
+    const PlayRecord record = k != nullptr ? k->record() : PlayRecord{};
+    for (std::size_t i = 0; i < kTrophies.size(); ++i) {
+        const Trophy& t = kTrophies[i];
+        if ((earned & (1u << i)) != 0 || t.so_far == nullptr) continue;
+        const int col = static_cast<int>(i) % L::kGridColumns;
+        const int row = static_cast<int>(i) / L::kGridColumns;
+        const int so_far = std::clamp(t.so_far(record), 0, t.needed);
+        number(canvas, std::to_string(so_far) + "/" + std::to_string(t.needed),
+               L::kGridX + col * L::kGridDx + L::kCellWidth / 2,
+               L::kGridY + row * L::kGridDy + L::kProgressTop, true);
+    }
     const std::string count = std::to_string(trophy_count(earned));
     const double width = gs().fuente2.valid() ? gs().fuente2.width(count) : 0;
     number(canvas, count, L::kCountRight - width, L::kCountTop, false);
@@ -76,10 +90,14 @@ void BestRunsPanel::draw_content(Canvas& canvas) {
     bool played_any = false;
     for (int d = 0; d < kRecordDays; ++d) {
         const auto i = static_cast<std::size_t>(d);
-        if (r.plays[i] == 0) continue;  // never played: left blank
-        played_any = true;
         const double u = L::kDaysX + (d % L::kDayColumns) * L::kDaysDx + L::kDayCellWidth / 2;
         const double v = L::kDaysY + (d / L::kDayColumns) * L::kDaysDy + L::kDayWellTop;
+        // A dash where nothing is kept yet: a well left blank looks unfinished.
+        if (r.plays[i] == 0) {
+            number(canvas, kNothingYet, u, v, true);
+            continue;
+        }
+        played_any = true;
         number(canvas, std::to_string(r.best_score[i]), u, v, true);
         if (!watchable_[i]) continue;
         const auto [eu, ev] = eye_of(d);
@@ -88,13 +106,14 @@ void BestRunsPanel::draw_content(Canvas& canvas) {
         canvas.disc(x, y, kEyeRadius * 0.45, kEyeColour, 1);
     }
     const double centre = L::kSideX + L::kSideWidth / 2;
-    if (r.best_run > 0) {
-        number(canvas, std::to_string(r.best_run), centre, L::kSideTops[0] + L::kSideWellTop, true);
-        number(canvas, date_text(r.best_run_date), centre, L::kSideTops[0] + L::kDateTop, true);
-    }
-    if (played_any)
-        number(canvas, std::to_string(r.most_served_day), centre, L::kSideTops[1] + L::kSideWellTop,
-               true);
+    const bool run = r.best_run > 0;
+    number(canvas, run ? std::to_string(r.best_run) : kNothingYet, centre,
+           L::kSideTops[0] + L::kSideWellTop, true);
+    number(canvas, run ? date_text(r.best_run_date) : kNothingYet, centre,
+           L::kSideTops[0] + L::kDateTop, true);
+    number(canvas, played_any ? std::to_string(r.most_served_day) : kNothingYet, centre,
+           L::kSideTops[1] + L::kSideWellTop, true);
+    if (!played_any) put(canvas, "records_empty", 0, L::kEmptyX, L::kEmptyY);
     number(canvas, std::to_string(r.runs_finished), centre, L::kSideTops[2] + L::kSideWellTop,
            true);
 }

@@ -11,6 +11,9 @@ namespace quenbalo::game {
 struct Trophy {
     std::string_view key;  // its name in tests and the art
     bool (*earned)(const PlayRecord&);
+    // For a trophy earned by a count: how far the record has come, and how far it must.
+    int (*so_far)(const PlayRecord&) = nullptr;
+    int needed = 0;
 };
 
 // In the order the trophy panel shows them; a trophy's place is its picture's frame.

@@ -1,25 +1,53 @@
 #include "trophies/trophy_toast.hpp"
 
 #include <algorithm>
+#include <array>
+
+#include "customers/customers.hpp"  // patience_left
+#include "shell/rooms.hpp"
 
 namespace quenbalo::game {
 namespace {
-constexpr double kShownY = 31;
+// Between the clock and the pause button, over the bubbles of seats 2 to 4 only.
+constexpr double kShownX = 620, kShownY = 31;
 constexpr double kHiddenY = -40;
+constexpr std::array<int, 3> kSeatsUnder{2, 3, 4};
 constexpr const char* kRibbon = "trofeo_aviso";
 }  // namespace
+
+bool TrophyToast::calm(const World& world) {
+    if (world.room_number() != room_game) return true;
+    if (world.exists("level_completed") || world.exists("level_failed")) return true;
+    return std::none_of(kSeatsUnder.begin(), kSeatsUnder.end(),
+                        [&](int seat) { return patience_left(world, seat) >= 0; });
+}
 
 void show_trophy_toast(World& world, int trophy) {
     std::int64_t start = world.now() + 1;
     for (const Entity* e : world.all("aviso_trofeo"))
         if (const auto* earlier = dynamic_cast<const TrophyToast*>(e))
             start = std::max(start, earlier->start_at_ + TrophyToast::kTurnSteps);
-    const Handle h = world.create_extra("aviso_trofeo", 427, kHiddenY);
+    const Handle h = world.create_extra("aviso_trofeo", kShownX, kHiddenY);
     if (auto* toast = world.get<TrophyToast>(h)) {
         toast->trophy_ = trophy;
         toast->start_at_ = start;
-        toast->set_alarm(0, static_cast<double>(start - world.now()));
     }
+}
+
+void TrophyToast::step() {
+    if (started_ || world().now() < start_at_) return;
+    // Its turn, once the toasts before it have had theirs and the band is clear.
+    for (const Entity* e : world().all("aviso_trofeo")) {
+        if (e == this) break;
+        const auto* earlier = dynamic_cast<const TrophyToast*>(e);
+        if (earlier != nullptr &&
+            (!earlier->started_ || world().now() < earlier->start_at_ + kTurnSteps))
+            return;
+    }
+    if (!calm(world())) return;
+    started_ = true;
+    start_at_ = world().now();
+    alarm(0);
 }
 
 void TrophyToast::create() {
@@ -48,7 +76,7 @@ void TrophyToast::alarm(int n) {
 }
 
 void TrophyToast::draw(Canvas& canvas) {
-    if (world().now() < start_at_) return;  // still waiting its turn
+    if (!started_) return;  // still waiting its turn
     const SpriteId ribbon = world().sprites().find(kRibbon);
     if (ribbon == kNoSprite) return;
     SpriteDraw d;

@@ -51,10 +51,11 @@ TEST(AutoplaySkillTest, NamedLevelsRiseInSkillAndTheExpertIsThePlayersOwnWay) {
         int delay;
         double mistakes;
         bool ahead;
+        double lapses;
     } levels[] = {
-        {"novice", 24, 0.10, false},
-        {"casual", 12, 0.04, false},
-        {"expert", 4, 0, true},
+        {"novice", 24, 0.10, false, 0.02},
+        {"casual", 12, 0.04, false, 0},
+        {"expert", 4, 0, true, 0},
     };
     for (const auto& level : levels) {
         const auto parsed = parse_autoplay_skill(level.name);
@@ -62,6 +63,7 @@ TEST(AutoplaySkillTest, NamedLevelsRiseInSkillAndTheExpertIsThePlayersOwnWay) {
         EXPECT_EQ(parsed->delay, level.delay) << level.name;
         EXPECT_DOUBLE_EQ(parsed->mistakes, level.mistakes) << level.name;
         EXPECT_EQ(parsed->ahead, level.ahead) << level.name;
+        EXPECT_DOUBLE_EQ(parsed->lapses, level.lapses) << level.name;
     }
     EXPECT_EQ(*parse_autoplay_skill("expert"), AutoplaySkill{});
     for (std::size_t i = 1; i < kSkillLevels.size(); ++i) {
@@ -70,6 +72,7 @@ TEST(AutoplaySkillTest, NamedLevelsRiseInSkillAndTheExpertIsThePlayersOwnWay) {
         EXPECT_GT(worse.delay, better.delay) << kSkillLevels[i].name;
         EXPECT_GT(worse.mistakes, better.mistakes) << kSkillLevels[i].name;
         EXPECT_LE(worse.ahead, better.ahead) << kSkillLevels[i].name;
+        EXPECT_GE(worse.lapses, better.lapses) << kSkillLevels[i].name;
     }
 }
 
@@ -83,6 +86,7 @@ TEST(AutoplaySkillTest, ReadsSettingsByHandInAnyOrderTheRestAsTheExpert) {
         {"ahead=0,delay=0", {0, 0, false}},
         {"mistakes=1", {4, 1, true}},
         {"delay=3600,ahead=1", {3600, 0, true}},
+        {"lapses=0.5,delay=8", {8, 0, true, 0.5}},
     };
     for (const Case& c : cases) {
         const auto parsed = parse_autoplay_skill(c.text);
@@ -110,6 +114,7 @@ TEST(AutoplaySkillTest, BadSettingsGiveOneLine) {
         {"mistakes=nan", "mistakes needs a chance"},
         {"mistakes=", "mistakes needs a chance"},
         {"ahead=yes", "ahead needs 0 or 1"},
+        {"lapses=2", "lapses needs a chance from 0 to 1, not \"2\""},
         {"delay=5,delay=6", "sets delay once"},
     };
     for (const Case& c : cases) {
@@ -167,6 +172,20 @@ TEST(AutoplaySkillTest, WorkingAheadAndSlipsChangeTheTapsAsTheSkillSays) {
         c.set(diner);
         AutoPlayer player = player_of(*parse_autoplay_skill(c.skill), 7);
         EXPECT_TRUE(taps_on(player.next(diner.view), diner.find(c.tapped))) << c.what;
+    }
+}
+
+// A wandering mind looks away from the diner for a while after a tap in a day,
+// whatever the tap was; without lapses it looks again after its usual delay.
+TEST(AutoplaySkillTest, AWanderingMindLooksAwayAfterATapInADay) {
+    for (const double lapses : {0.0, 1.0}) {
+        Diner diner;
+        AutoPlayer player = player_of({.delay = 4, .ahead = false, .lapses = lapses}, 7);
+        ASSERT_TRUE(player.next(diner.view));
+        int away = 0;
+        while (!player.looks() && away < 5000)
+            ++away;
+        EXPECT_EQ(away, lapses > 0 ? AutoPlayer::Knobs{}.lapse : 4) << lapses;
     }
 }
 

@@ -15,15 +15,32 @@
 namespace quenbalo::test {
 namespace {
 
-TEST(DaySummaryTest, StarsComeAtTheGoalAndAtOneAndAHalfAndTwiceIt) {
+// The best score a completed day reached, against its goal: the goal was made, so a
+// day whose purchases spent the score back under it still has its first star.
+TEST(DaySummaryTest, ACompletedDayHasAStarAndMoreAtOneAndAHalfAndTwiceTheGoal) {
     struct Case {
-        int score, goal, stars;
+        int best, goal, stars;
     };
     for (const Case c :
-         {Case{999, 1000, 0}, Case{1000, 1000, 1}, Case{1499, 1000, 1}, Case{1500, 1000, 2},
-          Case{1999, 1000, 2}, Case{2000, 1000, 3}, Case{1501, 1001, 1}, Case{-15, 1000, 0},
-          Case{2'000'000'000, 1'000'000'000, 3}})
-        EXPECT_EQ(game::day_stars(c.score, c.goal), c.stars) << c.score << " of " << c.goal;
+         {Case{975, 1000, 1}, Case{0, 1000, 1}, Case{1000, 1000, 1}, Case{1499, 1000, 1},
+          Case{1500, 1000, 2}, Case{1999, 1000, 2}, Case{2000, 1000, 3}, Case{1501, 1001, 1},
+          Case{2'000'000'000, 1'000'000'000, 3}, Case{0, 0, 3}})
+        EXPECT_EQ(game::day_stars(c.best, c.goal), c.stars) << c.best << " of " << c.goal;
+}
+
+// The failed day's tip names its commonest loss; customers who walked out weigh
+// more on a tie, and a day that lost nobody was only slow.
+TEST(DaySummaryTest, AFailedDaysTipFollowsItsCommonestLoss) {
+    using game::DayTip;
+    struct Case {
+        int wrong, walked_out;
+        DayTip tip;
+    };
+    for (const Case c : {Case{0, 0, DayTip::BeQuicker}, Case{0, 3, DayTip::ServeLongestWait},
+                         Case{2, 0, DayTip::CheckTheTray}, Case{3, 1, DayTip::CheckTheTray},
+                         Case{2, 2, DayTip::ServeLongestWait}})
+        EXPECT_EQ(game::day_tip(c.wrong, c.walked_out), c.tip)
+            << c.wrong << " wrong, " << c.walked_out << " out";
 }
 
 // What the summary draws: its stars, lit or not, and its numbers' glyphs.

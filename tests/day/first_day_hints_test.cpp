@@ -13,8 +13,9 @@ using game::Hint;
 using game::HintWord;
 
 // Two customers wait: seat 1 for the drink, dish 3 and dish 1, seat 4 for dish 2,
-// dish 3 and the drink. The hint follows the first order the tray can still
-// become, so a tray loaded for seat 4 is guided on to her.
+// dish 3 and the drink. The hint follows the order of the one who has waited
+// longest that the tray can still become, so a tray loaded for seat 4 is guided
+// on to her, and a tray nobody's order fits goes in the bin.
 TEST(FirstDayHintsTest, TheHintFollowsTheOrderTheTrayIsFor) {
     GameWorld w(2);
     ASSERT_LT(w.run_until([&] { return !game::input_locked(*w.world); }), 100000);
@@ -40,7 +41,7 @@ TEST(FirstDayHintsTest, TheHintFollowsTheOrderTheTrayIsFor) {
         {"dish 3 fits both: still the first", {7, -1, -1}, Hint{HintWord::Dish, "comida1"}},
         {"loaded for seat 4: on to its drink", {5, 7, -1}, Hint{HintWord::Brew, "maquina_bebidas"}},
         {"seat 4's order whole: serve her", {5, 7, 2}, Hint{HintWord::Serve, "cliente4"}},
-        {"a dish neither ordered: no hint", {11, -1, -1}, std::nullopt},
+        {"a dish neither ordered: the bin", {11, -1, -1}, Hint{HintWord::Bin, "basura"}},
     };
     for (const auto& c : cases) {
         g.servido = c.tray;
@@ -48,6 +49,16 @@ TEST(FirstDayHintsTest, TheHintFollowsTheOrderTheTrayIsFor) {
     }
     g.servido = {5, 7, -1};
     EXPECT_EQ(game::next_hint(*w.world, g, false), (Hint{HintWord::Order, "bocadillo1"}));
+
+    // Seat 4 has less patience left: she has waited longest and comes first.
+    w.world->first("cliente1")->set_alarm(3, 2000);
+    w.world->first("cliente4")->set_alarm(3, 500);
+    g.servido = {-1, -1, -1};
+    EXPECT_EQ(game::next_hint(*w.world, g, true), (Hint{HintWord::Dish, "comida2"}));
+    EXPECT_EQ(game::next_hint(*w.world, g, false), (Hint{HintWord::Order, "bocadillo4"}));
+    // Not a word while the goal's badge has the screen.
+    w.world->create("goal_reached", 427, 240);
+    EXPECT_EQ(game::next_hint(*w.world, g, true), std::nullopt);
 }
 
 }  // namespace

@@ -53,6 +53,10 @@ class DayReaderTest(unittest.TestCase):
              "served": 4, "served_wrong": 1, "left_unserved": 2, "drinks": 5, "portions": 3,
              "steps": 7381, "attempt": 1})
         self.assertEqual((replay["won"], replay["attempt"], replay["served"]), (1, 2, 7))
+        # The later figures; a record from before them reads as none.
+        later = ["stars", "goal_step", "restock_spent", "lowest_patience"]
+        self.assertEqual([replay[k] for k in later], [1, 5120, 60, 310])
+        self.assertEqual([first[k] for k in later], [0, -1, 0, -1])
 
     def test_customers_seated_follow_greetings_and_leavings_from_the_clocks_start(self):
         reader = self.read()

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "customers/customers.hpp"
 #include "customers/seat_fixture.hpp"
 #include "trophies/record_keeper.hpp"
 #include "trophies/trophies.hpp"
@@ -61,6 +62,33 @@ TEST(DayWatchTest, EveryCustomerCountsOnceAsHowTheyLeftWhereverThePicturesAre) {
             EXPECT_EQ(today.served, c.served);
             EXPECT_EQ(today.served_wrong, c.wrong);
             EXPECT_EQ(today.left_unserved, c.unserved);
+        }
+    }
+}
+
+// The patience a served customer had left is what it was before the serve set her
+// short wait going; a day without a serve has none.
+TEST(DayWatchTest, KeepsThePatienceLeftAtTheMostHurriedServe) {
+    for (const bool serve : {true, false}) {
+        SeatWorld w;
+        w.seat_with_order(2);
+        w.run(700);
+        const int before = game::patience_left(*w.world, 2);
+        if (serve) {
+            w.load_tray_with_order(2);
+            w.tap("bocadillo2");
+            w.run_to_arrival("cliente2");
+        }
+        w.run(3);
+        const auto* keeper =
+            dynamic_cast<const game::RecordKeeper*>(w.world->first(game::kPlayRecordKind));
+        ASSERT_NE(keeper, nullptr);
+        const int kept = keeper->today().lowest_served_patience;
+        if (serve) {
+            EXPECT_LE(kept, before);
+            EXPECT_GT(kept, before - 30);
+        } else {
+            EXPECT_EQ(kept, -1);
         }
     }
 }

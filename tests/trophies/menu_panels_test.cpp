@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include <fstream>
 #include <map>
 #include <string>
@@ -104,9 +107,10 @@ TEST(MenuPanelsTest, WithoutTheExtrasTheButtonsOnlyClick) {
     EXPECT_EQ(clicks(run), 2);
 }
 
-// The numbers the best-runs panel writes, one text a row, top to bottom, for a
-// save that holds `save` before the game starts.
-std::vector<std::string> best_runs_figures(const std::string& save) {
+// The numbers a menu panel writes, one text a row, top to bottom, for a save that
+// holds `save` before the game starts: the best-runs panel, or the one `button` opens.
+std::vector<std::string> panel_figures(const std::string& save, const char* button,
+                                       const char* kind) {
     const auto assets = load_assets(default_asset_dir());
     if (!assets) {
         ADD_FAILURE() << assets.error();
@@ -126,15 +130,15 @@ std::vector<std::string> best_runs_figures(const std::string& save) {
     NullCanvas nothing;
     for (int step = 0; step < kOpen; ++step)
         s.step(nothing);
-    const Entity* button = s.world().first("btn_leaderboard");
-    if (button == nullptr || !button->bbox()) {
-        ADD_FAILURE() << "no podium button to tap";
+    const Entity* opener = s.world().first(button);
+    if (opener == nullptr || !opener->bbox()) {
+        ADD_FAILURE() << "no " << button << " to tap";
         return {};
     }
-    s.queue_tap(button->bbox()->centre_x(), button->bbox()->centre_y());
+    s.queue_tap(opener->bbox()->centre_x(), opener->bbox()->centre_y());
     for (int step = 0; step < 50; ++step)  // it pops in and stands still
         s.step(nothing);
-    Entity* panel = s.world().first("cartel_records");
+    Entity* panel = s.world().first(kind);
     if (panel == nullptr) {
         ADD_FAILURE() << "the panel did not open";
         return {};
@@ -150,14 +154,43 @@ std::vector<std::string> best_runs_figures(const std::string& save) {
     return texts;
 }
 
-// A day never played leaves its cell blank, and with no day played at all
-// there is no "most served" either; the runs finished always show.
-TEST(MenuPanelsTest, TheBestRunsShowOnlyWhatWasPlayed) {
-    EXPECT_EQ(best_runs_figures(""), (std::vector<std::string>{"0"})) << "a fresh record";
-    EXPECT_EQ(best_runs_figures("[data]\nvc=3\nnivel=4\n[extra]\nplays_day3=2\n"
-                                "best_day3=1234\nmost_served_day=9\n"),
-              (std::vector<std::string>{"1234", "9", "0"}))
-        << "day 3 played";
+std::vector<std::string> best_runs_figures(const std::string& save) {
+    return panel_figures(save, "btn_leaderboard", "cartel_records");
+}
+
+// A day never played shows a dash in its cell, as do the best run, its date and
+// the most served while nothing is kept for them; the runs finished always show.
+TEST(MenuPanelsTest, TheBestRunsShowADashWhereNothingIsKeptYet) {
+    const auto all = [](const std::vector<std::string>& rows) {
+        std::string text;
+        for (const std::string& row : rows)
+            text += row + "|";
+        return text;
+    };
+    const auto dashes = [](const std::string& text) {
+        return std::count(text.begin(), text.end(), '-');
+    };
+    const std::string fresh = all(best_runs_figures(""));
+    EXPECT_EQ(dashes(fresh), 20 + 3) << fresh;
+    EXPECT_EQ(std::count_if(fresh.begin(), fresh.end(), ::isdigit), 1) << "the runs' 0: " << fresh;
+    const std::string played = all(best_runs_figures(
+        "[data]\nvc=3\nnivel=4\n[extra]\nplays_day3=2\nbest_day3=1234\nmost_served_day=9\n"));
+    EXPECT_EQ(dashes(played), 19 + 2) << played;
+    EXPECT_NE(played.find("1234"), std::string::npos) << played;
+    EXPECT_NE(played.find('9'), std::string::npos) << played;
+}
+
+// A trophy earned by a count shows how far the record has come while it is not
+// yet earned, never past what it needs; an earned one shows none.
+TEST(MenuPanelsTest, CountedTrophiesShowHowFarTheyHaveCome) {
+    std::string text;
+    for (const std::string& row :
+         panel_figures("[data]\nvc=3\nnivel=4\n[extra]\nserved=42\ndrinks=70\nfurthest_day=4\n",
+                       "btn_achievements", "cartel_trofeos"))
+        text += row + "|";
+    for (const char* shown : {"42/100", "4/5", "4/10", "4/15"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << " in " << text;
+    EXPECT_EQ(text.find("/50|"), std::string::npos) << "70 drinks earned it: " << text;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "customers/customers.hpp"
 #include "customers/seat_fixture.hpp"
 #include "shell/rooms.hpp"
 #include "support/game_world.hpp"
@@ -33,7 +34,8 @@ TEST(TrophyToastTest, ToastsQueueOutliveRoomsAndTakeNoTaps) {
 }
 
 // The first customer served earns her trophy there and then: its ribbon is down
-// in the middle of the day, soon after her note is collected.
+// in the middle of the day, soon after her note is collected and she has gone
+// from under it.
 TEST(TrophyToastTest, ATrophyEarnedInTheDayShowsInTheDay) {
     SeatWorld w;
     w.seat_with_order(3);
@@ -43,6 +45,7 @@ TEST(TrophyToastTest, ATrophyEarnedInTheDayShowsInTheDay) {
     w.run_until([&] { return w.get("dinero3") != nullptr; }, 200);
     ASSERT_NE(w.get("dinero3"), nullptr) << "served, she leaves her note";
     w.tap("dinero3");
+    w.run_until([&] { return game::patience_left(*w.world, 3) < 0; }, 200);
     w.run(TrophyToast::kSlideSteps);
     const auto* toast = dynamic_cast<const TrophyToast*>(w.get("aviso_trofeo"));
     ASSERT_NE(toast, nullptr) << "no ribbon in the day";
@@ -50,6 +53,22 @@ TEST(TrophyToastTest, ATrophyEarnedInTheDayShowsInTheDay) {
     EXPECT_DOUBLE_EQ(toast->y, 31) << "down on the screen";
     EXPECT_EQ(w.world->room_number(), game::room_game);
     EXPECT_FALSE(w.world->exists("level_completed"));
+}
+
+// A ribbon earned while an order is up under its band waits for her to go, so it
+// never covers an order; one under the clock's side of the screen is no bother.
+TEST(TrophyToastTest, ARibbonWaitsWhileAnOrderIsUpUnderIt) {
+    for (const int seat : {3, 0}) {
+        SeatWorld w;
+        w.seat_with_order(seat);
+        game::show_trophy_toast(*w.world, 1);
+        const auto* toast = dynamic_cast<const TrophyToast*>(w.get("aviso_trofeo"));
+        ASSERT_NE(toast, nullptr);
+        w.run_until([&] { return toast->y == 31; }, 4000);
+        EXPECT_EQ(toast->y, 31) << seat;
+        EXPECT_EQ(game::patience_left(*w.world, seat) < 0, seat == 3)
+            << "at seat " << seat << " she is " << (seat == 3 ? "gone" : "still there");
+    }
 }
 
 }  // namespace

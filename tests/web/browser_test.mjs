@@ -413,6 +413,24 @@ async function main() {
       await untilGame(page, (s) => window.quenbalo.game.step >= s, inDay + 600);
       dayRate = await rateNow();
       await page.screenshot({path: path.join(shotDir, 'day.png')});
+      // Held upright the day stands still, as while hidden, and goes on once sideways again.
+      await page.setViewportSize({width: phone.viewport.height, height: phone.viewport.width});
+      await untilGame(page, () => window.quenbalo.game.held === true);
+      const upright = await page.evaluate(() => new Promise((resolve) => {
+        const g = window.quenbalo.game, s0 = g.step;
+        let n = 0;
+        requestAnimationFrame(function count() {
+          if (++n < 120) return requestAnimationFrame(count);
+          resolve({before: s0, after: g.step});
+        });
+      }));
+      await page.screenshot({path: path.join(shotDir, 'upright.png')});
+      check('a phone held upright stops the day', upright.after === upright.before,
+            `step ${upright.before}, then ${upright.after} 120 display frames later`);
+      await page.setViewportSize(phone.viewport);
+      const sideways = (await game(page)).step;
+      await untilGame(page, (s) => window.quenbalo.game.step > s + 30, sideways);
+      check('turned sideways again the day goes on', true);
       await tapRoom(page, centreOf(ROOM_GAME, 'comida3'));
     } else if (playIsAPicture()) {
       console.log(`SKIP a tap on Play walks into a day: Play is still a picture (room ${afterPlay.room})`);

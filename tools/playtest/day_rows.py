@@ -5,6 +5,7 @@ import json
 COLUMNS = [
     "seed", "level", "day", "score", "goal", "won", "served", "served_wrong",
     "left_unserved", "drinks", "portions", "steps", "attempt", "seated_avg", "seated_peak",
+    "stars", "goal_step", "restock_spent", "lowest_patience",
 ]
 # The columns of seated.csv: customers seated in each tenth of a day's clock.
 SEATED_COLUMNS = ["seed", "level", "day", "attempt", "tenth", "seated"]
@@ -16,6 +17,13 @@ CLOCK_START = 181
 # The figures the record of play gives at each day's end, named as the columns.
 _RECORD_FIELDS = ("day", "score", "goal", "served", "served_wrong", "left_unserved", "drinks",
                   "portions", "steps")
+# Later figures, by column, with the record's name and what a record without it reads as:
+# the stars of a completed day, the day's step its goal was reached in (-1: never), the
+# points spent on restocking and the fewest steps of patience a served customer had left
+# (-1: nobody was served).
+_LATER_FIELDS = (("stars", "stars", 0), ("goal_step", "goal_step", -1),
+                 ("restock_spent", "restock_spent", 0),
+                 ("lowest_patience", "lowest_served_patience", -1))
 
 
 class SeatedTimeline:
@@ -113,6 +121,8 @@ class DayReader:
         for field in _RECORD_FIELDS:
             row[field] = int(record[field])
         row["won"] = 1 if record["won"] else 0
+        for column, field, missing in _LATER_FIELDS:
+            row[column] = int(record.get(field, missing))
         day = row["day"]
         self._attempts[day] = self._attempts.get(day, 0) + 1
         row["attempt"] = self._attempts[day]

@@ -9,6 +9,7 @@ namespace {
 EM_JS(void, page_frame, (int room, double step, double room_step, double taps, int art_scale),
       { Module['onGameFrame'](room, step, room_step, taps, art_scale); });
 EM_JS(void, page_ended, (int code), { Module['onGameEnded'](code); });
+EM_JS(int, page_hold, (), { return Module['holdsGame'] && Module['holdsGame']() ? 1 : 0; });
 EM_JS(int, page_file_state, (const char* file),
       { return Module['pageFileState'](UTF8ToString(file)); });
 }  // namespace
@@ -22,6 +23,10 @@ void tell_page_frame(const PageFrame& frame) {
 
 void tell_page_ended(int code) {
     page_ended(code);
+}
+
+bool page_holds_game() {
+    return page_hold() != 0;
 }
 
 PageFile page_file(const std::filesystem::path& file) {

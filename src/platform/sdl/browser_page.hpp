@@ -17,6 +17,9 @@ struct PageFrame {
 };
 void tell_page_frame(const PageFrame& frame);
 void tell_page_ended(int code);
+// The page asks the game to hold (a phone held upright, where the page asks for
+// it sideways): no steps, as while hidden, until it is sideways again.
+bool page_holds_game();
 // The page fetches the assets the data file leaves out behind the boot screen
 // and decodes the pictures on the browser's own threads (web/pre.js); a file
 // asked for that is not on its way yet is fetched then. IMG_Load takes a

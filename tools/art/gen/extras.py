@@ -9,10 +9,10 @@ PLUM = "#5b4a5e"
 # The hints' words, one frame each (frame numbers are the game's HintWord values): four words at
 # most, large enough to read on a phone.
 HINT_WORDS = ["Their order", "Tap this dish", "Brew a soda", "Grab the soda", "Serve them!",
-              "Collect the money", "Order more food", "Soda on its way"]
-WORDS_W, WORDS_H = 240, 44
+              "Collect the money", "Order more food", "Soda on its way", "Wrong food: bin it"]
+WORDS_W, WORDS_H = 280, 44
 GAUGE_W, GAUGE_H, GAUGE_STEPS = 62, 18, 24
-CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED", "SCORE"]
+CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED", "SCORE", "WRONG TRAY", "WALKED OUT"]
 CAPTION_W, CAPTION_H = 220, 34
 SWITCH_W, SWITCH_H = 190, 54
 RATING_W, RATING_H = 560, 300
@@ -27,7 +27,7 @@ def pointing_hand():
 def words(s):
     p = [rect(4, 6, WORDS_W - 6, WORDS_H - 8, OUT, r=18, stroke=None, extra='opacity="0.3"'),
          rect(2, 2, WORDS_W - 6, WORDS_H - 8, CREAM, r=18, sw=3),
-         text(WORDS_W / 2 - 1, WORDS_H / 2 + 6, s, 21, fill=RED_D, stroke=None)]
+         text(WORDS_W / 2 - 1, WORDS_H / 2 + 6, s, 23, fill=RED_D, stroke=None)]
     return doc(WORDS_W, WORDS_H, "".join(p))
 
 
@@ -62,7 +62,7 @@ def big_star(filled):
 
 
 def caption(s):
-    return doc(CAPTION_W, CAPTION_H, text(CAPTION_W - 4, 25, s, 20, fill=PLUM, stroke=None,
+    return doc(CAPTION_W, CAPTION_H, text(CAPTION_W - 4, 25, s, 23, fill=PLUM, stroke=None,
                                            anchor="end"))
 
 
@@ -72,7 +72,7 @@ def hint_switch(on):
     p = [rect(3, 6, SWITCH_W - 5, SWITCH_H - 8, OUT, r=22, stroke=None, extra='opacity="0.3"'),
          rect(1.5, 1.5, SWITCH_W - 5, SWITCH_H - 8, fill, r=22),
          rect(14, 6, SWITCH_W - 32, 5, WHITE, r=2.5, stroke=None, extra='opacity="0.5"'),
-         text(SWITCH_W / 2 - 2, SWITCH_H / 2 + 5, label, 21)]
+         text(SWITCH_W / 2 - 2, SWITCH_H / 2 + 6, label, 23, fill=OUT, stroke=None)]
     return doc(SWITCH_W, SWITCH_H, "".join(p))
 
 
@@ -101,7 +101,8 @@ def rating_overlay():
         p.append(rect(x0, y0, x1 - x0, y1 - y0, fill, r=22))
         p.append(rect(x0 + 14, y0 + 6, x1 - x0 - 28, 5, WHITE, r=2.5, stroke=None,
                       extra='opacity="0.6"'))
-        p.append(text((x0 + x1) / 2, (y0 + y1) / 2 + 9, label, 25))
+        # Dark on the light buttons: white would not read on grey or yellow.
+        p.append(text((x0 + x1) / 2, (y0 + y1) / 2 + 9, label, 25, fill=OUT, stroke=None))
     return doc(w, h, "".join(p))
 
 

@@ -30,7 +30,8 @@ TOAST_W, TOAST_H = 330, 60
 MEDAL_Y = 44            # the medal's centre in a cell
 PANEL_W, PANEL_H = 760, 462
 GRID_X, GRID_Y, GRID_DX, GRID_DY = 26, 102, 178, 120
-CROSS = (718, 40, 26)   # centre and radius of the close button, in panel units
+CROSS = (689, 40, 26)   # centre and radius of the close button, in panel units: clear of the
+                        # menu's Exit button behind the panel
 DAY_CELL_W, DAY_CELL_H = 106, 64
 DAYS_X, DAYS_Y, DAYS_DX, DAYS_DY = 24, 96, 114, 72
 SIDE_X, SIDE_W = 490, 246
@@ -106,12 +107,12 @@ def cell(key, name, earned):
 def toast(key, name):
     """Kept small and brief: it passes over the order bubbles."""
     w, h = TOAST_W, TOAST_H
-    p = [rect(5, 8, w - 7, h - 10, OUT, r=16, stroke=None, extra='opacity="0.3"'),
-         rect(2, 3, w - 6, h - 9, RED, r=16, sw=3),
-         rect(12, 8, w - 26, 5, WHITE, r=2.5, stroke=None, extra='opacity="0.4"'),
-         group(medal(key, True, 0.68), "translate(34,26)"),
-         text(70, 22, "TROPHY EARNED!", 12, fill="#ffe1a0", stroke=None, anchor="start"),
-         shadow_text(70, 45, name, 20, anchor="start")]
+    # Dark words on cream, each line 16 units tall or more, so it reads on a phone.
+    p = [rect(5, 6, w - 7, h - 6, OUT, r=16, stroke=None, extra='opacity="0.3"'),
+         rect(2, 1.5, w - 6, h - 5, CREAM, r=16, stroke=RED, sw=3.5),
+         group(medal(key, True, 0.68), "translate(34,28)"),
+         text(70, 25, "TROPHY EARNED!", 22, fill=RED_D, stroke=None, anchor="start"),
+         text(70, 50, name, 23, fill=OUT, stroke=None, anchor="start")]
     return doc(w, h, "".join(p))
 
 
@@ -149,7 +150,7 @@ def cartel_records():
         col, row = d % 4, d // 4
         x, y = DAYS_X + col * DAYS_DX, DAYS_Y + row * DAYS_DY
         p.append(rect(x, y, DAY_CELL_W, DAY_CELL_H, "#fffaf0", r=12, stroke=CREAM_D, sw=2.5))
-        p.append(text(x + DAY_CELL_W / 2, y + 19, f"DAY {d + 1}", 15, fill=PLUM, stroke=None))
+        p.append(text(x + DAY_CELL_W / 2, y + 21, f"DAY {d + 1}", 21, fill=PLUM, stroke=None))
         p.append(rect(x + 8, y + 26, DAY_CELL_W - 16, 32, PLUM, r=9, stroke=None, extra='opacity="0.85"'))
     for top, height, caption in SIDE_BOXES:
         p.append(rect(SIDE_X, top, SIDE_W, height, "#fffaf0", r=14, stroke=SUN_D, sw=2.5))
