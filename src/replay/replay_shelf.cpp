@@ -1,12 +1,9 @@
 #include "replay/replay_shelf.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
+#include "platform/json_file.hpp"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -51,38 +48,6 @@ std::optional<std::pair<int, int>> header_of(const std::filesystem::path& file) 
     return std::pair{h["day"].get<int>(), h["outcome"]["score"].get<int>()};
 }
 
-bool write_whole(const std::filesystem::path& file, const std::string& text, std::string& why) {
-    const std::filesystem::path temp = file.string() + ".tmp";
-    const int fd =
-        ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        why = std::strerror(errno);
-        return false;
-    }
-    std::size_t done = 0;
-    bool ok = true;
-    while (ok && done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (!ok) why = std::strerror(errno);
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        why = std::strerror(errno);
-    }
-    if (ok && std::rename(temp.c_str(), file.c_str()) != 0) {
-        ok = false;
-        why = std::strerror(errno);
-    }
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
-}
-
 }  // namespace
 
 std::vector<ReplayShelf::Kept> ReplayShelf::kept(
@@ -122,7 +87,7 @@ void ReplayShelf::keep(const Replay& replay, std::vector<std::string>& lines) {
     const long number = shelf.empty() ? 1 : shelf.back().number + 1;
     const auto file = folder_ / file_name(number, replay.day);
     std::string why;
-    if (!write_whole(file, replay_text(replay), why)) {
+    if (!write_text_file(file, replay_text(replay), why)) {
         lines.push_back("the replay of day " + std::to_string(replay.day) +
                         " is not kept: " + file.string() + ": " + why);
         return;
