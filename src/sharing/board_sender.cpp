@@ -6,11 +6,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 #include <vector>
 
+#include "platform/json_file.hpp"
 #include "replay/verify.hpp"
 
 namespace quenbalo::board {
@@ -21,23 +21,10 @@ constexpr const char* kNewsFile = "board_news.json";
 constexpr auto kLookAgain = std::chrono::seconds(2);
 constexpr auto kOfflineWait = std::chrono::seconds(30);
 
-std::string read_file(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// A new file then a rename: a kill never leaves half of one.
-void replace_file(const std::filesystem::path& file, const std::string& text) {
-    const auto tmp = file.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text;
-        if (!out.flush()) return;
-    }
-    std::error_code ec;
-    std::filesystem::rename(tmp, file, ec);
+// A file of its own beside the days, or nothing when there is none yet or it cannot be read.
+std::string read_or_nothing(const std::filesystem::path& file) {
+    auto text = read_text_file(file);
+    return text ? std::move(*text) : std::string();
 }
 
 std::vector<std::filesystem::path> kept_days(const std::filesystem::path& folder) {
@@ -66,7 +53,7 @@ BoardSender::BoardSender(BoardAddress address, std::filesystem::path replays, co
       replays_(std::move(replays)),
       assets_(assets),
       game_(std::move(game)) {
-    std::istringstream list(read_file(replays_ / kSentList));
+    std::istringstream list(read_or_nothing(replays_ / kSentList));
     for (std::string line; std::getline(list, line);)
         if (!line.empty()) sent_.insert(line);
     load_news();
@@ -74,7 +61,7 @@ BoardSender::BoardSender(BoardAddress address, std::filesystem::path replays, co
 }
 
 void BoardSender::load_news() {
-    const auto j = nlohmann::json::parse(read_file(replays_ / kNewsFile), nullptr, false);
+    const auto j = nlohmann::json::parse(read_or_nothing(replays_ / kNewsFile), nullptr, false);
     if (!j.is_object()) return;  // none yet, or damaged: the next pass tells again
     const auto figures = [&](const char* key, std::array<int, BoardNews::kDays>& out) {
         const auto it = j.find(key);
@@ -91,7 +78,8 @@ void BoardSender::load_news() {
 void BoardSender::keep_news(const BoardNews& news) const {
     const nlohmann::json j = {
         {"rank", news.rank}, {"online_best", news.online_best}, {"last_day", news.last_day}};
-    replace_file(replays_ / kNewsFile, j.dump() + "\n");
+    std::string why;  // a lost note of the board's answers is told again at the next pass
+    write_text_file(replays_ / kNewsFile, j.dump() + "\n", why);
 }
 
 BoardSender::~BoardSender() {
@@ -149,18 +137,19 @@ bool BoardSender::send_waiting(const Sharing& as) {
             const std::lock_guard lock(mutex_);
             if (sent_.count(name)) continue;
         }
-        const std::string text = read_file(file);
-        const replay::Verdict verdict = replay::verify_replay(text, assets_, game_);
-        if (verdict.kind != replay::Verdict::Kind::Equal) {
-            remember_sent(name);  // the board would refuse it: never try again
-            continue;
-        }
         if (!reached) {
             ++waiting;
             continue;
         }
+        const auto text = read_text_file(file);
+        if (!text) continue;  // gone since the folder was listed
+        const auto day = verified_day(name, *text);
+        if (!day) {
+            remember_sent(name);  // the board would refuse it: never try again
+            continue;
+        }
         const std::string body =
-            nlohmann::json{{"player", as.name}, {"client", as.client}, {"replay", text}}.dump();
+            nlohmann::json{{"player", as.name}, {"client", as.client}, {"replay", *text}}.dump();
         const auto answer = http.Post(address_.prefix + "/v1/replays", body, "application/json");
         if (!answer || answer->status == 429 || answer->status >= 500) {
             reached = false;  // offline or busy: this and the rest wait for a later pass
@@ -168,15 +157,14 @@ bool BoardSender::send_waiting(const Sharing& as) {
             continue;
         }
         remember_sent(name);
-        const int day = verdict.got.day;
-        if ((answer->status == 200 || answer->status == 201) && day >= 1 &&
-            day <= BoardNews::kDays) {
+        if ((answer->status == 200 || answer->status == 201) && *day >= 1 &&
+            *day <= BoardNews::kDays) {
             const auto reply = nlohmann::json::parse(answer->body, nullptr, false);
-            const auto i = static_cast<std::size_t>(day - 1);
+            const auto i = static_cast<std::size_t>(*day - 1);
             const std::lock_guard lock(mutex_);
             if (reply.is_object() && reply.value("rank", 0) > 0) news_.rank[i] = reply["rank"];
             ++news_.sent;
-            news_.last_day = day;
+            news_.last_day = *day;
         }
     }
     // The board's best of each day this device has a rank on.
@@ -204,6 +192,17 @@ bool BoardSender::send_waiting(const Sharing& as) {
     return reached;
 }
 
+std::optional<int> BoardSender::verified_day(const std::string& name, const std::string& text) {
+    // A day is played again once a run, not at every pass that finds the board away.
+    if (const auto it = verified_.find(name); it != verified_.end()) return it->second;
+    const replay::Verdict verdict = replay::verify_replay(text, assets_, game_);
+    const std::optional<int> day = verdict.kind == replay::Verdict::Kind::Equal
+                                       ? std::optional<int>(verdict.got.day)
+                                       : std::nullopt;
+    verified_.emplace(name, day);
+    return day;
+}
+
 void BoardSender::remember_sent(const std::string& file) {
     std::string list;
     {
@@ -216,8 +215,9 @@ void BoardSender::remember_sent(const std::string& file) {
         for (const auto& name : sent_)
             list += name + "\n";
     }
-    // At worst a kill sends a day twice, which the board counts once.
-    replace_file(replays_ / kSentList, list);
+    // At worst a kill or a failed write sends a day twice, which the board counts once.
+    std::string why;
+    write_text_file(replays_ / kSentList, list, why);
 }
 
 }  // namespace quenbalo::board

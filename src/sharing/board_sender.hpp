@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <set>
@@ -40,6 +41,8 @@ class BoardSender final : public BoardLink {
     // One pass over the kept days; false when the board could not be reached.
     bool send_waiting(const Sharing& as);
     void remember_sent(const std::string& file);
+    // The day a kept file verifies as, or nothing when it does not; each file is played once.
+    std::optional<int> verified_day(const std::string& name, const std::string& text);
     // What the board said, kept beside the days so the panel shows it before the next send.
     void load_news();
     void keep_news(const BoardNews& news) const;
@@ -52,6 +55,7 @@ class BoardSender final : public BoardLink {
     std::condition_variable_any wake_;
     std::optional<Sharing> sharing_;
     std::set<std::string> sent_;
+    std::map<std::string, std::optional<int>> verified_;  // touched by the sender's thread alone
     BoardNews news_;
     // Passes asked for and passes done: a drain waits for a pass that began after it asked.
     std::uint64_t asked_ = 0, done_ = 0;
