@@ -2,9 +2,10 @@
 
 #include "app/game.hpp"
 #include "platform/assets.hpp"
-#include "platform/canvas.hpp"
-#include "replay/replay_run.hpp"
 #include "replay/replay_text.hpp"
+#include "replay/verify.hpp"
+
+#include <nlohmann/json.hpp>
 
 #include <stdexcept>
 
@@ -22,10 +23,6 @@ Verdict unreadable(std::string why) {
     return v;
 }
 
-// The deadline is looked at every this many steps: often enough to stop within a few
-// milliseconds, rarely enough to cost nothing.
-constexpr int kStepsBetweenClockReads = 512;
-
 }  // namespace
 
 GameVerifier::GameVerifier(const std::string& asset_dir) {
@@ -39,33 +36,34 @@ GameVerifier::~GameVerifier() = default;
 Verdict GameVerifier::operator()(const std::string& text,
                                  std::chrono::steady_clock::time_point deadline) const {
     namespace r = quenbalo::replay;
-    auto replay = r::read_replay(text);
-    if (!replay) return unreadable(replay.error());
+    const r::Verdict got =
+        r::verify_replay(text, *assets_, quenbalo::game::whole_game(), {},
+                         [deadline] { return std::chrono::steady_clock::now() > deadline; });
     Verdict v;
-    v.day = replay->day;
-    v.game_version = replay->game;
-    v.start_hscore = replay->start.value("hscore", 0LL);
-    v.claimed = figures(replay->outcome);
-    const auto claimed_day = replay->outcome.day;
-    auto run = r::ReplayRun::start(std::move(*replay), *assets_, quenbalo::game::whole_game(), {});
-    if (!run) return unreadable(run.error());
-    quenbalo::NullCanvas canvas;
-    for (int n = 0; !(*run)->over(); ++n) {
-        if (n % kStepsBetweenClockReads == 0 && std::chrono::steady_clock::now() > deadline) {
+    switch (got.kind) {
+        case r::Verdict::Kind::Unreadable:
+            return unreadable(got.why);
+        case r::Verdict::Kind::GaveUp:
             v.kind = Verdict::Kind::too_slow;
             return v;
-        }
-        (*run)->step(canvas);
+        case r::Verdict::Kind::Equal:
+            v.kind = Verdict::Kind::verified;
+            break;
+        case r::Verdict::Kind::Differs:
+            v.kind = Verdict::Kind::differs;
+            break;
     }
-    const auto got = (*run)->outcome();
-    if (!got) return unreadable("the day never reached its end");
-    v.replayed = figures(*got);
-    const bool same = v.replayed == v.claimed && got->day == claimed_day &&
-                      r::differing_figures(got.value(), (*run)->replay().outcome).empty();
-    v.kind = same ? Verdict::Kind::verified : Verdict::Kind::differs;
-    if (!same && v.replayed == v.claimed)
-        v.reason = "the replay states figures its day does not give: " +
-                   r::differing_figures(got.value(), (*run)->replay().outcome).front();
+    // The reader took the header, so its first line is a JSON object of this build's version.
+    const auto header = nlohmann::json::parse(text.substr(0, text.find('\n')), nullptr, false);
+    const auto start = header.is_object() ? header.find("start") : header.end();
+    if (start != header.end() && start->is_object()) v.start_hscore = start->value("hscore", 0LL);
+    v.day = got.claimed.day;
+    v.game_version = r::game_version();
+    v.claimed = figures(got.claimed);
+    v.replayed = figures(got.got);
+    // A figure the board does not show can differ too; the verdict then names it.
+    if (v.kind == Verdict::Kind::differs && v.replayed == v.claimed && !got.differs.empty())
+        v.reason = "the replay states figures its day does not give: " + got.differs.front();
     return v;
 }
 
