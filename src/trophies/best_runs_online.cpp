@@ -48,7 +48,10 @@ void BestRunsPanel::draw_online(Canvas& canvas) {
         if (rank <= 0) continue;
         const double u = L::kDaysX + (d % L::kDayColumns) * L::kDaysDx + L::kDayCellWidth / 2;
         const double v = L::kDaysY + (d / L::kDayColumns) * L::kDaysDy + L::kDayWellTop;
-        number(canvas, "#" + std::to_string(rank), u, v, true);
+        // Appended, as "#" + to_string(rank) draws a false -Wrestrict from GCC 12 at -O2.
+        std::string label = "#";
+        label += std::to_string(rank);
+        number(canvas, label, u, v, true);
     }
     put(canvas, "board_side", 0, L::kSideX, O::kSideTop);
     const auto well = [](int box) {
