@@ -168,6 +168,9 @@ function gameVersion() {
 export function pointAtBoard(html, url) {
   if (url && !/^https?:\/\/[A-Za-z0-9.-]+(:[0-9]+)?(\/[A-Za-z0-9\/_.-]*)?$/.test(url))
     throw new Error('QUENBALO_BOARD_URL must be a plain http(s) address');
+  // As the game has it: names and scores cross the network in the clear only on loopback.
+  if (/^http:/.test(url) && !/^http:\/\/(localhost|127\.[0-9.]+)([:/]|$)/.test(url))
+    throw new Error('QUENBALO_BOARD_URL must use https:// unless it is on this machine');
   const meta = /<meta name="quenbalo-board" content="[^"]*">/;
   if (!meta.test(html)) throw new Error('the page has no place for the board\'s address');
   return html.replace(meta, `<meta name="quenbalo-board" content="${url}">`);
