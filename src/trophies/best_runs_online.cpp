@@ -47,7 +47,13 @@ void BestRunsPanel::draw_online(Canvas& canvas) {
         const int rank = news.rank[static_cast<std::size_t>(d)];
         const double u = L::kDaysX + (d % L::kDayColumns) * L::kDaysDx + L::kDayCellWidth / 2;
         const double v = L::kDaysY + (d / L::kDayColumns) * L::kDaysDy + L::kDayWellTop;
-        number(canvas, rank > 0 ? "#" + std::to_string(rank) : std::string("-"), u, v, true);
+        // Appended, as "#" + to_string(rank) draws a false -Wrestrict from GCC 12 at -O2.
+        std::string label = "-";
+        if (rank > 0) {
+            label = "#";
+            label += std::to_string(rank);
+        }
+        number(canvas, label, u, v, true);
     }
     put(canvas, "board_side", 0, L::kSideX, O::kSideTop);
     const auto well = [](int box) {
