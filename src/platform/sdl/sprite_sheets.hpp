@@ -11,6 +11,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/draw_list.hpp"
+#include "platform/sdl/page_pictures.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sprite_table.hpp"
 
@@ -142,6 +143,14 @@ class SheetLoading {
     std::optional<std::string> load_now(SDL_Renderer* renderer, std::size_t sheet);
     std::optional<std::string> upload(SDL_Renderer* renderer, std::size_t sheet, Decoded d);
     std::optional<std::string> upload_in_bands(SDL_Renderer* renderer, std::size_t sheet);
+#ifdef __EMSCRIPTEN__
+    // The page's threads decode; here a sheet goes in a band of rows at a time,
+    // for at most `budget_ms` a call (one band at least).
+    std::optional<std::string> upload_in_slices(SDL_Renderer* renderer, std::size_t sheet,
+                                                double budget_ms);
+    std::unique_ptr<PagePictureUpload> sliced_;
+    std::size_t sliced_sheet_ = 0;
+#endif
     void place(std::size_t sheet, TexturePtr texture);
     void release(std::size_t sheet);
     void keep_picture(std::size_t sheet, SDL_Surface* picture);
