@@ -10,8 +10,8 @@ Module['replayFiles'] = (function () {
 
   function two(n) { return (n < 10 ? '0' : '') + n; }
 
+  // The game's own lines are in the page's log already, through its debug log.
   function say(line) {
-    console.warn('quenbalo: ' + line);
     var shown = document.getElementById('replay-line');
     if (!shown) {
       shown = document.createElement('div');
@@ -53,6 +53,7 @@ Module['replayFiles'] = (function () {
   }
 
   function failed(line) {
+    console.warn('quenbalo: ' + line);
     say(line);
     picked = 2;
   }
