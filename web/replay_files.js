@@ -10,21 +10,21 @@ Module['replayFiles'] = (function () {
 
   function two(n) { return (n < 10 ? '0' : '') + n; }
 
+  // The game's own lines are in the page's log already, through its debug log.
   function say(line) {
-    console.warn('quenbalo: ' + line);
     var shown = document.getElementById('replay-line');
     if (!shown) {
       shown = document.createElement('div');
       shown.id = 'replay-line';
       shown.setAttribute('role', 'status');
       // The game's plum outline over its cream, along the foot of the screen.
-      shown.style.cssText = 'position:absolute;left:50%;bottom:6%;transform:translateX(-50%);' +
-        'max-width:86vw;padding:8px 18px;border:3px solid #2b1d2e;border-radius:999px;' +
+      shown.style.cssText = 'position:absolute;left:0;right:0;bottom:6%;margin:0 auto;' +
+        'width:max-content;max-width:86vw;box-sizing:border-box;padding:8px 18px;border:3px solid #2b1d2e;border-radius:999px;' +
         'background:#fff4dc;color:#2b1d2e;font:700 15px/1.3 "DejaVu Sans",Verdana,sans-serif;' +
         'box-shadow:0 4px 0 #2b1d2e;pointer-events:none;text-align:center;display:none';
       document.body.appendChild(shown);
     }
-    shown.textContent = line;
+    shown.textContent = line.charAt(0).toUpperCase() + line.slice(1);
     shown.style.display = 'block';
     clearTimeout(say.timer);
     say.timer = setTimeout(function () { shown.style.display = 'none'; }, SAID_MS);
@@ -53,6 +53,7 @@ Module['replayFiles'] = (function () {
   }
 
   function failed(line) {
+    console.warn('quenbalo: ' + line);
     say(line);
     picked = 2;
   }

@@ -25,6 +25,7 @@ constexpr double kSkipScale = 0.19;
 // A ring where each tap landed, growing and fading for a while after.
 constexpr std::int64_t kRingSteps = 30;
 constexpr Colour kRingColour = kWhite;
+constexpr int kFirstRoom = 0;
 // A skip runs unseen, at most this many steps a frame (a day is about 7,400).
 constexpr int kSkipStepsAFrame = 2000;
 
@@ -69,6 +70,13 @@ bool Session::watch_over_menu(const Result<std::string>& text, const std::string
         return false;
     }
     watch_ = std::move(*run);
+    // Its lead in the first room runs unseen: the day comes straight in over the menu,
+    // and the first room's pictures, which the page let go for good, are not asked for.
+    NullCanvas unseen;
+    for (std::int64_t i = 0; i < 2 * replay::ReplayPlayer::kLeadSteps && !watch_->over() &&
+                             watch_->world().room_number() == kFirstRoom;
+         ++i)
+        watch_->step(unseen);
     watch_from_menu_ = true;
     watch_speed_ = 1;
     watch_skip_ = false;

@@ -282,6 +282,174 @@ async function hostUpdatedUnderAnOpenPage(browser) {
   }
 }
 
+// The stored folder's files under `prefix`, as the browser's storage holds
+// them: name -> text. Done from a tab of the page's origin that runs no game.
+async function storedFiles(context, url, prefix) {
+  const tab = await context.newPage();
+  try {
+    await tab.goto(`${url}manifest.webmanifest`);
+    return await tab.evaluate((prefix) => new Promise((resolve, reject) => {
+      const open = indexedDB.open('/save');
+      open.onerror = () => reject(open.error);
+      open.onsuccess = () => {
+        const files = {};
+        const store = open.result.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA');
+        const cursor = store.openCursor();
+        cursor.onerror = () => reject(cursor.error);
+        cursor.onsuccess = () => {
+          const at = cursor.result;
+          if (!at) return resolve(files);
+          if (String(at.key).startsWith(prefix) && at.value.contents)
+            files[String(at.key).slice(prefix.length)] = new TextDecoder().decode(at.value.contents);
+          at.continue();
+        };
+      };
+    }), prefix);
+  } finally {
+    await tab.close();
+  }
+}
+
+// The native build's verdict on a replay file: its exit status and line.
+function nativeVerify(binary, file) {
+  try {
+    return {code: 0, line: execFileSync(binary, ['--verify', file], {encoding: 'utf8'}).trim()};
+  } catch (e) {
+    return {code: e.status, line: `${e.stdout || ''}${e.stderr || ''}`.trim()};
+  }
+}
+
+// Replays in the page: a day played there is kept in its stored folder, watched
+// from the best-runs panel (the taps' rings, the speed, the skip, Back to the
+// panel, the save untouched), saved as a file that the native build verifies,
+// and a natively recorded one opened from a file and watched; a file that is no
+// replay gets one line on screen and in the page's log.
+async function replaysInThePage(browser, url, phone, shotDir) {
+  const native = process.env.QUENBALO_NATIVE_BINARY || path.join(root, 'build/debug/quenbalo');
+  if (!fs.existsSync(native)) {
+    check('replays in the page (the native build verifies them)', false,
+          `no native build at ${native}; build the debug preset first`);
+    return [];
+  }
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quenbalo-replays-'));
+  execFileSync(native, ['--headless', '--autoplay', '--seed', '3', '--steps', '9000', '--save-dir', work]);
+  const nativeReplay = path.join(work, 'replays', fs.readdirSync(path.join(work, 'replays')).sort()[0]);
+  const context = await browser.newContext({...phone, acceptDownloads: true});
+  const logged = [];
+  try {
+    const {page, errors} = await openPage(context);
+    page.on('console', (m) => logged.push(m.text()));
+    await page.goto(url, {waitUntil: 'load'});
+    await menuAfter90(page);
+    await tapRoom(page, centreOf(ROOM_MENU, 'btn_play'));
+    await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_GAME);
+    // A few stations once the banners are gone; then the day runs out and its
+    // end panel, once it rests, is tapped away.
+    for (const [at, kind] of [[200, 'comida1'], [260, 'comida2'], [320, 'comida3']]) {
+      await untilGame(page, (s) => window.quenbalo.game.roomStep >= s, at);
+      await tapRoom(page, centreOf(ROOM_GAME, kind));
+    }
+    await untilGame(page, () => window.quenbalo.game.roomStep >= 7381 + 60);
+    await tapRoom(page, {x: 427, y: 240});
+    await untilGame(page, () => window.quenbalo.game.roomStep < 100);
+    let kept = {};
+    for (let tries = 0; tries < 100 && !kept['000001-day-01.jsonl']; tries++) {
+      kept = await storedFiles(context, url, '/save/replays/');
+      if (!kept['000001-day-01.jsonl']) await page.waitForTimeout(100);
+    }
+    const played = kept['000001-day-01.jsonl'];
+    check('a day played in the page is kept in its stored folder', !!played,
+          `stored: ${Object.keys(kept).join(', ') || 'nothing'}`);
+    if (!played) return errors;
+    const header = JSON.parse(played.split('\n')[0]);
+    const firstTap = played.split('\n').slice(1).filter(Boolean).map((l) => JSON.parse(l)).find((i) => i.tap);
+
+    // The page opened again finds it there, and the panel's eye watches it.
+    await page.reload({waitUntil: 'load'});
+    await menuAfter90(page);
+    const saveBefore = await page.evaluate(() => window.quenbalo.readSaveFile());
+    await tapRoom(page, centreOf(ROOM_MENU, 'btn_leaderboard'));
+    const opened = (await game(page)).step;
+    await untilGame(page, (s) => window.quenbalo.game.step >= s, opened + 45);
+    const panel = await shotOf(page, {x: 0, y: 0, w: 854, h: 480});
+    await page.screenshot({path: path.join(shotDir, 'best-runs-files.png')});
+    await tapRoom(page, {x: 172, y: 110});
+    await untilGame(page, () => window.quenbalo.game.watching === true)
+      .catch((e) => { throw new Error(`not watching: ${logged.filter((l) => /quenbalo/.test(l)).join(' | ')}: ${e}`); });
+    // A moment after the first tap, for its ring.
+    await untilGame(page, ([r, n]) => window.quenbalo.game.room === r && window.quenbalo.game.roomStep >= n,
+                    [ROOM_GAME, firstTap.room_step + 6]);
+    await page.screenshot({path: path.join(shotDir, 'watch.png')});
+    // At 4x each drawn frame runs four of the day's steps at least.
+    await tapRoom(page, {x: 28, y: 448});
+    await tapRoom(page, {x: 28, y: 448});
+    const before4 = await game(page);
+    await untilGame(page, (n) => window.quenbalo.game.frames >= n, before4.frames + 60);
+    const after4 = await game(page);
+    const perFrame = (after4.roomStep - before4.roomStep) / (after4.frames - before4.frames);
+    check('watching in the page goes 4x', perFrame >= 4, `${perFrame.toFixed(2)} steps a drawn frame`);
+    await tapRoom(page, {x: 78, y: 448});
+    await untilGame(page, (n) => window.quenbalo.game.roomStep >= n, header.outcome.steps);
+    await page.keyboard.press('Escape');
+    await untilGame(page, () => window.quenbalo.game.watching === false);
+    const back = await game(page);
+    await page.waitForTimeout(200);
+    const panelAgain = await differingShare(page, panel, await shotOf(page, {x: 0, y: 0, w: 854, h: 480}));
+    check('the page watches a day from the best-runs panel and Back returns to the panel',
+          back.room === ROOM_MENU && panelAgain < 0.05,
+          `room ${back.room}, ${(panelAgain * 100).toFixed(1)}% of the panel changed`);
+
+    // Saved as a file, it verifies in the native build.
+    const download = page.waitForEvent('download', {timeout: STATE_TIMEOUT_MS});
+    await tapRoom(page, {x: 76, y: 110});
+    const file = await download;
+    const saved = path.join(work, file.suggestedFilename());
+    await file.saveAs(saved);
+    const verdict = nativeVerify(native, saved);
+    check('a replay saved from the page is named after its day and date and verifies natively',
+          /^quenbalo-day-01-\d{4}-\d\d-\d\d\.jsonl$/.test(file.suggestedFilename()) && verdict.code === 0 &&
+          fs.readFileSync(saved, 'utf8') === played, `${file.suggestedFilename()}: exit ${verdict.code}, ${verdict.line}`);
+
+    // One recorded natively, opened from a file, is watched.
+    const chooser = page.waitForEvent('filechooser', {timeout: STATE_TIMEOUT_MS});
+    await tapRoom(page, {x: 675, y: 49});
+    await (await chooser).setFiles(nativeReplay);
+    await untilGame(page, () => window.quenbalo.game.watching === true);
+    await untilGame(page, ([r, n]) => window.quenbalo.game.room === r && window.quenbalo.game.roomStep >= n,
+                    [ROOM_GAME, 400]);
+    await page.screenshot({path: path.join(shotDir, 'watch-opened.png')});
+    await page.keyboard.press('Escape');
+    await untilGame(page, () => window.quenbalo.game.watching === false);
+    check('a replay recorded natively, opened from a file in the page, is watched', true);
+
+    // A file that is no replay: one line on screen and in the log, and the panel stays.
+    const badChooser = page.waitForEvent('filechooser', {timeout: STATE_TIMEOUT_MS});
+    await tapRoom(page, {x: 675, y: 49});
+    await (await badChooser).setFiles({name: 'notes.jsonl', mimeType: 'text/plain',
+                                       buffer: Buffer.from('{"version":1}\nnot json\n')});
+    const line = await page.waitForFunction(() => {
+      const shown = document.getElementById('replay-line');
+      return shown && shown.style.display !== 'none' && shown.textContent;
+    }, null, {timeout: STATE_TIMEOUT_MS}).then((h) => h.jsonValue());
+    await page.screenshot({path: path.join(shotDir, 'replay-bad-file.png')});
+    const afterBad = await game(page);
+    const inLog = logged.filter((l) => l.includes(line.slice(1)));
+    check('a file that is no replay gets one line on screen and in the page\'s log',
+          /cannot be watched/.test(line) && inLog.length === 1 && !afterBad.watching && afterBad.ended === null &&
+          afterBad.room === ROOM_MENU, `"${line}", ${inLog.length} in the log`);
+
+    const saveAfter = await page.evaluate(() => window.quenbalo.readSaveFile());
+    const keptAfter = await storedFiles(context, url, '/save/replays/');
+    check('watching, saving and opening replays change nothing in the save',
+          saveAfter === saveBefore && JSON.stringify(Object.keys(keptAfter)) === JSON.stringify(Object.keys(kept)),
+          `save ${saveAfter === saveBefore ? 'unchanged' : 'changed'}, replays ${Object.keys(keptAfter).join(', ')}`);
+    return errors;
+  } finally {
+    await context.close();
+    fs.rmSync(work, {recursive: true, force: true});
+  }
+}
+
 const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
 
 // What scripts/deps --browser brings: without it, one line says so.
@@ -601,6 +769,7 @@ async function main() {
     await flat.close();
 
     const storageErrors = await storageThatFails(browser, url, shotDir);
+    const replayErrors = await replaysInThePage(browser, url, phone, shotDir);
     await hostUpdatedUnderAnOpenPage(browser);
 
     // The first frame over a phone's link: 10 Mbit/s, 70 ms each way.
@@ -642,7 +811,7 @@ async function main() {
     const webglStart = await webglStartMs(chromium, executablePath, args);
 
     const all = [...errors, ...second.errors, ...bad.errors, ...last.errors, ...flatPage.errors,
-                 ...slowPage.errors, ...storageErrors];
+                 ...slowPage.errors, ...storageErrors, ...replayErrors];
     check('no errors on the page', all.length === 0, all.slice(0, 3).join(' | '));
 
     figures.push(`download: ${menuBytes} bytes until the menu is playable (goal 2500000), ` +

@@ -18,7 +18,7 @@ void page_pick_file(const std::filesystem::path& into);
 // Once, after a pick: true when the picked file is in, false when it could not
 // be read (the page has said why). Nothing while none has come.
 std::optional<bool> page_take_picked();
-// One line over the canvas, for a while, and in the page's log.
+// One line over the canvas, for a while (the game's log has it already).
 void page_say(const std::string& line);
 // The page learns whether a replay is being watched (the browser test reads it).
 void page_tell_watching(bool watching);
