@@ -30,3 +30,7 @@ add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${web_src}/page" "${QUENBALO_WEB_OUT}"
     DEPENDS ${page_files}
     COMMENT "Copying the page into ${QUENBALO_WEB_OUT}")
+
+# Replays in and out of the page as files.
+target_link_options(quenbalo PRIVATE "--pre-js=${web_src}/replay_files.js")
+set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS "${web_src}/replay_files.js")

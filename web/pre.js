@@ -130,10 +130,12 @@ Module['holdsGame'] = function () {
 };
 
 // What the game tells the page after each frame it draws (see browser_page.cpp).
-Module['game'] = {room: -1, step: -1, roomStep: -1, taps: 0, frames: 0, firstFrameMs: null, ended: null,
-                  firstPaintMs: Module['firstPaintMs'] === undefined ? null : Module['firstPaintMs'],
-                  stored: 0, storedRead: null, mainMs: null, artScale: 0, waitingForTab: false, error: null,
-                  held: false};
+// What the page set before the code came stays.
+Module['game'] = Object.assign({room: -1, step: -1, roomStep: -1, taps: 0, frames: 0, firstFrameMs: null,
+                                ended: null, firstPaintMs: null, stored: 0, storedRead: null, mainMs: null,
+                                artScale: 0, waitingForTab: false, error: null, held: false},
+                               Module['game'] || {});
+if (Module['firstPaintMs'] != null) Module['game'].firstPaintMs = Module['firstPaintMs'];
 Module['onRuntimeInitialized'] = function () {
   Module['game'].mainMs = performance.now();
   fetchAssets();
@@ -243,6 +245,64 @@ function sheetFiles(scale, firstOnly) {
   return list.map(function (x) { return x.file; });
 }
 
+// A sound the mixer decodes whole as it loads: every one but the tunes, which stream.
+function isWholeSound(file) {
+  var table = tableAt('sounds.json');
+  if (!table || !/\.ogg$/.test(file)) return false;
+  return Object.keys(table.sounds || {}).some(function (k) {
+    var sound = table.sounds[k];
+    return ASSETS + sound.file === file && sound.group !== 'music';
+  });
+}
+
+// Such a sound decodes on the browser's own threads instead, at the audio
+// device's rate, and the game gets it as a WAV of 16-bit stereo samples, which
+// the mixer takes as they are: no decoding or converting on this thread but
+// the samples' copy, done a piece at a time. A sound the browser cannot decode
+// stays as it came, for the game's own decoder to name.
+var SAMPLES_A_PIECE = 32768;
+function decodeSound(file) {
+  var sdl = Module['SDL2'];
+  var rate = sdl && sdl.audioContext && sdl.audioContext.sampleRate;
+  if (!rate || typeof OfflineAudioContext !== 'function') {
+    files.set(file, READY);
+    return;
+  }
+  var bytes = FS.readFile(file);
+  new OfflineAudioContext(2, 1, rate).decodeAudioData(bytes.buffer).then(function (audio) {
+    var frames = audio.length, channels = [audio.getChannelData(0),
+                                           audio.getChannelData(audio.numberOfChannels > 1 ? 1 : 0)];
+    var wav = new DataView(new ArrayBuffer(44 + frames * 4));
+    var text = function (at, word) {
+      for (var i = 0; i < 4; i++) wav.setUint8(at + i, word.charCodeAt(i));
+    };
+    text(0, 'RIFF'); wav.setUint32(4, 36 + frames * 4, true); text(8, 'WAVE');
+    text(12, 'fmt '); wav.setUint32(16, 16, true); wav.setUint16(20, 1, true);
+    wav.setUint16(22, 2, true); wav.setUint32(24, rate, true); wav.setUint32(28, rate * 4, true);
+    wav.setUint16(32, 4, true); wav.setUint16(34, 16, true);
+    text(36, 'data'); wav.setUint32(40, frames * 4, true);
+    var samples = new Int16Array(wav.buffer, 44);
+    return new Promise(function (resolve) {
+      var at = 0;
+      (function piece() {
+        var end = Math.min(frames, at + SAMPLES_A_PIECE);
+        for (; at < end; at++)
+          for (var c = 0; c < 2; c++) {
+            var v = Math.max(-1, Math.min(1, channels[c][at]));
+            samples[at * 2 + c] = Math.round(v < 0 ? v * 32768 : v * 32767);
+          }
+        if (at < frames) setTimeout(piece, 0);
+        else resolve(new Uint8Array(wav.buffer));
+      })();
+    });
+  }).then(function (wav) {
+    FS.writeFile(file, wav);
+    files.set(file, READY);
+  }, function () {
+    files.set(file, READY);
+  });
+}
+
 function soundFiles() {
   var table = tableAt('sounds.json');
   if (!table) return [];
@@ -305,6 +365,7 @@ function fetchInto(file) {
     FS.mkdirTree(file.slice(0, slash));
     FS.writeFile(file, new Uint8Array(bytes));
     if (isPicture(file)) decode(file);
+    else if (isWholeSound(file)) decodeSound(file);
     else files.set(file, READY);
   }).catch(function (e) {
     files.set(file, FAILED);
@@ -321,8 +382,99 @@ function keepOffline(address, response) {
   }).catch(function () {});
 }
 
+// Pictures decode on threads of the page's own (workers), as far as their
+// pixels: this thread only copies the pixels into the game, a band at a time
+// (see page_pictures.cpp). Where a worker cannot draw, they decode here.
+var DECODER = [
+  'onmessage = function (e) {',
+  '  var job = e.data;',
+  '  if (typeof OffscreenCanvas !== "function") { postMessage({id: job.id, unable: true}); return; }',
+  '  createImageBitmap(new Blob([job.bytes], {type: job.type}),',
+  '                    {premultiplyAlpha: "none", colorSpaceConversion: "none"}).then(function (bitmap) {',
+  '    var ctx = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d", {willReadFrequently: true});',
+  '    ctx.drawImage(bitmap, 0, 0);',
+  '    bitmap.close();',
+  '    var image = ctx.getImageData(0, 0, ctx.canvas.width, ctx.canvas.height);',
+  '    postMessage({id: job.id, width: image.width, height: image.height, pixels: image.data.buffer},',
+  '                [image.data.buffer]);',
+  '  }, function (e) { postMessage({id: job.id, error: String(e)}); });',
+  '};'].join('\n');
+var DECODERS = 2;
+var decoders = null, decoderTurn = 0, decoderJobs = new Map(), nextJob = 0;
+var decoded = new Map();  // path in the folder -> {width, height, pixels}
+
+function startDecoders() {
+  if (decoders !== null) return decoders.length > 0;
+  decoders = [];
+  try {
+    var url = URL.createObjectURL(new Blob([DECODER], {type: 'text/javascript'}));
+    for (var i = 0; i < DECODERS; i++) {
+      var worker = new Worker(url);
+      worker.onmessage = decodedOffThread;
+      decoders.push(worker);
+    }
+  } catch (e) {
+    decoders = [];
+  }
+  return decoders.length > 0;
+}
+
+function decodedOffThread(e) {
+  var job = decoderJobs.get(e.data.id);
+  decoderJobs.delete(e.data.id);
+  if (!job) return;
+  if (e.data.unable) {  // a worker without a canvas: none of them has one
+    decoders.forEach(function (w) { w.terminate(); });
+    decoders = [];
+    decodeHere(job.file);
+  } else if (e.data.error) {
+    files.set(job.file, FAILED);
+    console.warn('quenbalo: the browser cannot decode ' + job.file);
+  } else {
+    holdPixels(job.file, e.data.width, e.data.height, new Uint8Array(e.data.pixels));
+  }
+}
+
+// The pixels wait here until the game takes them: whole through IMG_Load
+// (preloadedImages), or a band at a time; either way they go once taken.
+function holdPixels(file, width, height, pixels) {
+  decoded.set(file, {width: width, height: height, pixels: pixels});
+  Module['preloadedImages'][file] = {width: width, height: height, getContext: function () {
+    return {getImageData: function () {
+      var image = {data: pixels};
+      Module['pagePictureTaken'](file);
+      return image;
+    }};
+  }};
+  files.set(file, READY);
+}
+
+// Once the game has the pixels they are let go; asked for again, the picture decodes again.
+Module['pagePictureTaken'] = function (file) {
+  decoded.delete(file);
+  delete Module['preloadedImages'][file];
+  files.delete(file);
+};
+Module['pagePicture'] = function (file) { return decoded.get(file) || null; };
+
 function decode(file) {
-  if (typeof createImageBitmap !== 'function' || typeof OffscreenCanvas !== 'function') {
+  if (typeof createImageBitmap !== 'function') {
+    files.set(file, READY);  // the game's own decoder tries
+    return;
+  }
+  var type = /\.webp$/.test(file) ? 'image/webp' : 'image/png';
+  if (startDecoders()) {
+    var id = nextJob++;
+    var bytes = FS.readFile(file);  // a copy, handed over to the worker
+    decoderJobs.set(id, {file: file});
+    decoders[decoderTurn++ % decoders.length].postMessage({id: id, bytes: bytes, type: type}, [bytes.buffer]);
+    return;
+  }
+  decodeHere(file);
+}
+
+function decodeHere(file) {
+  if (typeof OffscreenCanvas !== 'function') {
     files.set(file, READY);  // the game's own decoder tries
     return;
   }

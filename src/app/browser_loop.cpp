@@ -33,10 +33,9 @@ class BrowserLoop final : public FrameTarget {
 
     void run() {
         loop_.clock().reset(WindowLoop::now_ns());
-        // The first frame is drawn now when its picture is in, not a display
-        // frame later. The loop is set up whatever came of it: setting it up
-        // never returns here, and a game that ended in that frame stays ended.
-        frame();
+        // The first frame comes with the next display frame, a task of its own:
+        // on a phone the start before it (the tables, the renderer) is one long
+        // enough. Setting the loop up never returns here.
         emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserLoop*>(self)->frame(); },
                                      this, 0, 1);
     }

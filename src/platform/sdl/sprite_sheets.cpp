@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -17,6 +18,11 @@
 
 namespace quenbalo::sdl {
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// The page's time a frame for putting a sheet into its texture, beside the step and the draw.
+constexpr double kSliceMs = 4.0;
+#endif
 
 // Whether the frames of a sprite that are on a sheet of w x h pixels lie inside it.
 std::optional<std::string> check_frames(SpriteId id, const SpriteInfo& info,
@@ -152,6 +158,7 @@ SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::pa
         rooms_.push_back(sheet.first && sheet.rooms.empty() ? std::vector<int>{0} : sheet.rooms);
     also_.assign(list.size(), false);
     checked_.assign(list.size(), false);
+    drawn_at_.assign(list.size(), 0);
     // Largest first: while a sheet's decoded pixels wait beside the textures
     // made so far, the biggest waits beside the fewest.
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -301,7 +308,41 @@ std::optional<std::string> SheetLoading::upload_in_bands(SDL_Renderer* renderer,
     return std::nullopt;
 }
 
+#ifdef __EMSCRIPTEN__
+std::optional<std::string> SheetLoading::upload_in_slices(SDL_Renderer* renderer, std::size_t sheet,
+                                                          double budget_ms) {
+    if (sliced_ && sliced_sheet_ != sheet) sliced_.reset();  // the rooms want another first
+    const std::filesystem::path file = file_of(sheet);
+    const bool icon_here =
+        kept_id_ != kNoSprite && !kept_ && sheets_.sheet_of(kept_id_) == static_cast<int>(sheet);
+    std::string error;
+    if (!sliced_ && !icon_here) {
+        sliced_ = PagePictureUpload::start(renderer, file, error);
+        if (!error.empty()) return error;
+        sliced_sheet_ = sheet;
+        for (SpriteId id = 0; sliced_ && id < sprites_.size(); ++id)
+            if (auto bad = check_frames(id, sprites_.at(id), sheets_, sheet, sliced_->width(),
+                                        sliced_->height(), file)) {
+                sliced_.reset();
+                return bad;
+            }
+    }
+    if (!sliced_) return upload(renderer, sheet, decode(file));  // decoded on this thread
+    if (!sliced_->copy(budget_ms, error)) {
+        if (!error.empty()) sliced_.reset();
+        return error.empty() ? std::nullopt : std::optional<std::string>(error);
+    }
+    checked_[sheet] = true;
+    place(sheet, sliced_->take());
+    sliced_.reset();
+    return std::nullopt;
+}
+#endif
+
 void SheetLoading::release(std::size_t sheet) {
+#ifdef __EMSCRIPTEN__
+    if (sliced_ && sliced_sheet_ == sheet) sliced_.reset();
+#endif
     if (!in(sheet)) return;
     sheets_.textures_[sheet].reset();
     ++arrivals_;
@@ -311,7 +352,9 @@ std::optional<std::string> SheetLoading::load_now(SDL_Renderer* renderer, std::s
     if (in(sheet)) return std::nullopt;
     if (decoding_.valid() && decoding_sheet_ == sheet)
         return upload(renderer, sheet, decoding_.get());
-#if defined(QUENBALO_PNG_BANDS)
+#ifdef __EMSCRIPTEN__
+    return upload_in_slices(renderer, sheet, std::numeric_limits<double>::infinity());
+#elif defined(QUENBALO_PNG_BANDS)
     // Loaded while the game waits, mostly beside everything else the room holds:
     // straight into its texture, so that the whole picture is never held twice.
     const bool icon_here =
@@ -319,7 +362,9 @@ std::optional<std::string> SheetLoading::load_now(SDL_Renderer* renderer, std::s
     if (!icon_here && takes_format(renderer, SDL_PIXELFORMAT_RGBA32))
         return upload_in_bands(renderer, sheet);
 #endif
+#ifndef __EMSCRIPTEN__
     return upload(renderer, sheet, decode(file_of(sheet)));
+#endif
 }
 
 void SheetLoading::start_first() {
@@ -363,11 +408,16 @@ std::optional<std::string> SheetLoading::load_drawn(SDL_Renderer* renderer,
             (with_on_request_ || !sprites_.sheets()[static_cast<std::size_t>(sheet)].on_request))
             wanted[static_cast<std::size_t>(sheet)] = true;
     }
+    ++drawn_steps_;
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        if (wanted[i]) drawn_at_[i] = drawn_steps_;
     // The page holds every sheet: one let go here could only come back through a
     // fetch the page makes in its own order, never through load_now().
-    if (room_starts && !every_room_) {
+    if (!every_room_) {
         for (std::size_t i = 0; i < rooms_.size(); ++i)
-            if (sprites_.sheets()[i].when_drawn && !wanted[i] && !also_[i]) release(i);
+            if (sprites_.sheets()[i].when_drawn && !wanted[i] && !also_[i] &&
+                (room_starts || drawn_steps_ - drawn_at_[i] > kUndrawnSteps))
+                release(i);
     }
     for (std::size_t i = 0; i < rooms_.size(); ++i) {
         if (!wanted[i] || in(i)) continue;
@@ -422,10 +472,10 @@ bool SheetLoading::start_rescale_if_due() {
 std::optional<std::string> SheetLoading::poll(SDL_Renderer* renderer) {
     [[maybe_unused]] const bool rescale_started = start_rescale_if_due();
 #ifdef __EMSCRIPTEN__
-    // No thread to wait for: the one sheet next_file() named, here and now, and
-    // no other, for the page has only that one in. A rescale started just now
-    // has named none yet.
-    if (const auto next = next_sheet()) return upload(renderer, *next, decode(file_of(*next)));
+    // No thread to wait for: the one sheet next_file() named, a few bands a
+    // frame, and no other, for the page has only that one in. A rescale
+    // started just now has named none yet.
+    if (const auto next = next_sheet()) return upload_in_slices(renderer, *next, kSliceMs);
     if (rescale_started) return std::nullopt;
 #endif
     if (rescaled_) {
