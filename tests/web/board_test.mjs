@@ -10,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {serve} from '../../web/serve.mjs';
+import {loadDriver} from './driver.mjs';
 import {pointAtBoard} from '../../web/stage.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -143,7 +144,7 @@ function missing(what) {
 }
 
 async function main() {
-  const {chromium} = await import('playwright-core').catch(() => missing('playwright-core'));
+  const {chromium} = await loadDriver('board test');
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
     console.error(`board test: no page in ${pageDir}; build it with scripts/web`);
     process.exit(2);
