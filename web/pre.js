@@ -136,7 +136,7 @@ Module['game'] = Object.assign({room: -1, step: -1, roomStep: -1, taps: 0, frame
 if (Module['firstPaintMs'] != null) Module['game'].firstPaintMs = Module['firstPaintMs'];
 Module['onRuntimeInitialized'] = function () {
   Module['game'].mainMs = performance.now();
-  fetchAssets();
+  setTimeout(fetchAssets, 0);  // a task of its own, not one more piece of the game's start
 };
 Module['onGameFrame'] = function (room, step, roomStep, taps, artScale) {
   var g = Module['game'];
