@@ -18,10 +18,10 @@ target_link_options(quenbalo PRIVATE
     -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     # SDL's audio asks for these two and Debian's emscripten leaves them out.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/library_funcs.json"
-    -lidbfs.js "--pre-js=${web_src}/pre.js"
+    -lidbfs.js "--pre-js=${web_src}/pre.js" "--js-library=${web_src}/page_request.js"
     "--preload-file=${QUENBALO_WEB_PACKAGE}@/assets" "--exclude-file=*.md")
 set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS
-    "${web_src}/pre.js" "${web_src}/library_funcs.json")
+    "${web_src}/pre.js" "${web_src}/library_funcs.json" "${web_src}/page_request.js")
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${QUENBALO_WEB_PACKAGE}/*")
 set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS ${asset_files})
 
@@ -30,3 +30,7 @@ add_custom_target(web_page ALL
     COMMAND ${CMAKE_COMMAND} -E copy_directory "${web_src}/page" "${QUENBALO_WEB_OUT}"
     DEPENDS ${page_files}
     COMMENT "Copying the page into ${QUENBALO_WEB_OUT}")
+
+# Replays in and out of the page as files.
+target_link_options(quenbalo PRIVATE "--pre-js=${web_src}/replay_files.js")
+set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS "${web_src}/replay_files.js")

@@ -1,6 +1,8 @@
 // The page's side of the game, run before it starts: where the assets are, the
 // save folder kept in the browser's storage, and what the page can read back.
-Module['arguments'] = Module['arguments'] || ['--save-dir', '/save'];
+// The online board the page shares with, when its host names one (index.html).
+Module['arguments'] = Module['arguments'] ||
+  ['--save-dir', '/save'].concat(Module['board'] ? ['--board', Module['board']] : []);
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   ENV['QUENBALO_ASSETS'] = '/assets';

@@ -11,7 +11,8 @@
 //   node web/stage.mjs seal PAGE_DIR
 //     Names every file the page fetches by its content (web/content_name.mjs)
 //     and the build by the game's version and all of it: the service worker's
-//     cache is named after it.
+//     cache is named after it. QUENBALO_BOARD_URL, when set, is the online
+//     board the page offers to share with.
 import {execFile} from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -162,6 +163,19 @@ function gameVersion() {
   return found[1];
 }
 
+// The page pointed at the online board at `url` ('' for none). Only a plain
+// address is taken, so nothing in it can change how the page reads it.
+export function pointAtBoard(html, url) {
+  if (url && !/^https?:\/\/[A-Za-z0-9.-]+(:[0-9]+)?(\/[A-Za-z0-9\/_.-]*)?$/.test(url))
+    throw new Error('QUENBALO_BOARD_URL must be a plain http(s) address');
+  // As the game has it: names and scores cross the network in the clear only on loopback.
+  if (/^http:/.test(url) && !/^http:\/\/(localhost|127\.[0-9.]+)([:/]|$)/.test(url))
+    throw new Error('QUENBALO_BOARD_URL must use https:// unless it is on this machine');
+  const meta = /<meta name="quenbalo-board" content="[^"]*">/;
+  if (!meta.test(html)) throw new Error('the page has no place for the board\'s address');
+  return html.replace(meta, `<meta name="quenbalo-board" content="${url}">`);
+}
+
 // Gives every file but the entry files its content's name, and writes into the
 // page and its worker what each of the game's names is called now. The build
 // is named by the game's version and all of it, for the worker's cache.
@@ -185,8 +199,10 @@ function seal(pageDir) {
   }
   hash.update(fs.readFileSync(path.join(here, 'page', 'index.html')));
   hash.update(fs.readFileSync(path.join(here, 'sw.js')));
+  const board = process.env.QUENBALO_BOARD_URL || '';
+  hash.update(board);
   const build = `${gameVersion()}-${hash.digest('hex').slice(0, 16)}`;
-  let page = fs.readFileSync(index, 'utf8').replaceAll('@BUILD@', build);
+  let page = pointAtBoard(fs.readFileSync(index, 'utf8').replaceAll('@BUILD@', build), board);
   // The page's own references to its code and data, then the table for the rest.
   for (const [file, name] of Object.entries(names)) page = page.replaceAll(`"${file}"`, `"${name}"`);
   fs.writeFileSync(index, page.replace('{/* @NAMES@ */}', JSON.stringify(names)));

@@ -27,9 +27,12 @@ class Statement {
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    // Parameters are written $1, $2...: the same text PostgreSQL takes.
+    // Parameters are written $1, $2...: the same text PostgreSQL takes. The name is
+    // appended to, as "$" + to_string(n) draws a false -Wrestrict from GCC 12 at -O2.
     int slot(int n) const {
-        return sqlite3_bind_parameter_index(stmt_, ("$" + std::to_string(n)).c_str());
+        std::string name = "$";
+        name += std::to_string(n);
+        return sqlite3_bind_parameter_index(stmt_, name.c_str());
     }
     void bind(int n, long long v) { check(sqlite3_bind_int64(stmt_, slot(n), v)); }
     void bind(int n, const std::string& v) {

@@ -13,7 +13,10 @@ extern char** environ;
 namespace board {
 
 BoardProcess::BoardProcess(std::vector<std::string> args) {
-    args.insert(args.begin(), {BOARD_BINARY, "--port", "0", "--bind", "127.0.0.1"});
+    // A verify limit no busy machine reaches (asan, every core taken): these tests check what a
+    // replay's verdict is, not how fast it comes; a test's own --verify-ms comes later and wins.
+    args.insert(args.begin(),
+                {BOARD_BINARY, "--port", "0", "--bind", "127.0.0.1", "--verify-ms", "600000"});
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());

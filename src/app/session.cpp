@@ -243,6 +243,8 @@ void Session::step(Canvas& canvas) {
     world_.step(canvas);
     record_after_step();
     watch_from_panel();
+    replay_files_from_panel();
+    watch_picked_file();
     ad_service_->draw(canvas);  // over everything the game drew
     rating_overlay_.draw(canvas);
     audio_.step();

@@ -70,6 +70,13 @@ class Session {
     void step_watch(Canvas& canvas);
     void watch_tap(double x, double y);
     void watch_from_panel();
+    // The panel's save and open buttons, and a file picked in the page.
+    void replay_files_from_panel();
+    void watch_picked_file();
+    // Watches `text` over the menu, which comes back once it is over; false,
+    // with one line said, when it cannot be watched.
+    bool watch_over_menu(const Result<std::string>& text, const std::string& what);
+    void say_cannot(const std::string& line);
     void end_panel_watch();
     void draw_watch_controls(Canvas& canvas) const;
 
@@ -111,9 +118,8 @@ class Session {
     int watch_speed_ = 1;
     bool watch_skip_ = false;
     bool watch_left_ = false;
-    bool watch_from_menu_ = false;
-    std::int64_t offered_panel_ = 0;  // the best-runs panel told of the replays kept  // from the
-                                      // best-runs panel: the menu comes back after
+    bool watch_from_menu_ = false;    // from the best-runs panel: the menu comes back after
+    std::int64_t offered_panel_ = 0;  // the best-runs panel told of the replays kept
     const Assets& assets_;
 };
 

@@ -5,6 +5,7 @@
 #include "app/game.hpp"
 #include "app/session.hpp"
 #include "platform/json_file.hpp"
+#include "platform/sdl/page_files.hpp"
 #include "replay/replay_shelf.hpp"
 #include "replay/replay_text.hpp"
 #include "shell/day_tunes.hpp"
@@ -24,6 +25,8 @@ constexpr double kSkipScale = 0.19;
 // A ring where each tap landed, growing and fading for a while after.
 constexpr std::int64_t kRingSteps = 30;
 constexpr Colour kRingColour = kWhite;
+// A skip runs unseen, at most this many steps a frame (a day is about 7,400).
+constexpr int kSkipStepsAFrame = 2000;
 
 bool on(double x, double y, double cx) {
     return std::hypot(x - cx, y - kControlsY) <= kControlRadius + 4;
@@ -42,26 +45,41 @@ void Session::watch_from_panel() {
             if (kept.day >= 1 && kept.day <= game::kRecordDays)
                 days[static_cast<std::size_t>(kept.day - 1)] = true;
         game::offer_watch(world_, days);
+        if (sdl::page_offers_files()) game::offer_replay_files(world_);
     }
     const auto day = game::take_watch_request(world_);
     if (!day) return;
-    const auto said = [&](const std::string& why) {
-        log_.extra_line("the best replay of day " + std::to_string(*day) +
-                        " cannot be watched: " + why);
-    };
+    const std::string what = "the best replay of day " + std::to_string(*day);
     const auto file = replay::ReplayShelf(save_.folder()).best_of(*day);
-    if (!file) return said("it is no longer kept");
-    auto text = read_text_file(*file);
+    if (!file) return say_cannot(what + " cannot be watched: it is no longer kept");
+    watch_over_menu(read_text_file(*file), what);
+}
+
+bool Session::watch_over_menu(const Result<std::string>& text, const std::string& what) {
     auto read = text ? replay::read_replay(*text) : Result<replay::Replay>::failure(text.error());
-    if (!read) return said(read.error());
+    if (!read) {
+        say_cannot(what + " cannot be watched: " + read.error());
+        return false;
+    }
     auto run = replay::ReplayRun::start(
         std::move(*read), assets_, game::whole_game(),
         {&backend_.audio, nullptr, true, backend_.log_echo, backend_.log_echo_which});
-    if (!run) return said(run.error());
+    if (!run) {
+        say_cannot(what + " cannot be watched: " + run.error());
+        return false;
+    }
     watch_ = std::move(*run);
     watch_from_menu_ = true;
     watch_speed_ = 1;
+    watch_skip_ = false;
     watch_left_ = false;
+    sdl::page_tell_watching(true);
+    return true;
+}
+
+void Session::say_cannot(const std::string& line) {
+    log_.extra_line(line);
+    sdl::page_say(line);
 }
 
 void Session::end_panel_watch() {
@@ -69,6 +87,7 @@ void Session::end_panel_watch() {
     watch_.reset();
     watch_from_menu_ = false;
     watch_left_ = false;
+    sdl::page_tell_watching(false);
     // The menu's tune, as it was before the day's sounds took over; straight to
     // the device, since the game itself never stopped it.
     const auto& g = world_.state<game::GameState>();
@@ -86,11 +105,17 @@ void Session::step_watch(Canvas& canvas) {
     NullCanvas unseen;
     const replay::ReplayPlayer& player = watch_->player();
     // Skipping runs unseen up to the day's end panel; the rest is watched.
+    // A frame runs so many at most, so that a long day skips over a few frames, never a
+    // long stall of the page.
     if (watch_skip_) {
-        while (!watch_->over() &&
-               (!player.in_day() || player.day_steps() < watch_->replay().outcome.steps))
+        for (int i = 0; i < kSkipStepsAFrame; ++i) {
+            if (watch_->over() ||
+                (player.in_day() && player.day_steps() >= watch_->replay().outcome.steps)) {
+                watch_skip_ = false;
+                break;
+            }
             watch_->step(unseen);
-        watch_skip_ = false;
+        }
     }
     for (int i = 1; i < watch_speed_ && !watch_->over(); ++i)
         watch_->step(unseen);

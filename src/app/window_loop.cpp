@@ -87,7 +87,9 @@ std::optional<int> WindowLoop::step() {
     const int room = session_.world().room_number();
     const World::RoomAhead& ahead = session_.world().room_ahead();
     // Before any wait: what the rooms no longer need goes first.
+    const std::size_t held = loading_.pictures().arrivals();
     loading_.stepping(room, ahead.room, step >= ahead.hidden_from);
+    if (loading_.pictures().arrivals() != held) window_.let_go_of_released();
     if (!loading_.ready_for(room)) {
         if (auto error = loading_.wait_for(room, window_.renderer())) return fail(*error);
         canvas_.invalidate();

@@ -14,8 +14,12 @@ bool path_char(unsigned char c) {
     return std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.';
 }
 
+// 127.0.0.0/8 by its numbers: a name that only starts so (127.example.org) is anywhere.
 bool loopback(std::string_view host) {
-    return host == "localhost" || host == "127.0.0.1" || host.rfind("127.", 0) == 0;
+    return host == "localhost" ||
+           (host.rfind("127.", 0) == 0 && std::all_of(host.begin(), host.end(), [](char c) {
+                return std::isdigit(static_cast<unsigned char>(c)) || c == '.';
+            }));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "menu/menu_buttons.hpp"
 
+#include "menu/under_panel.hpp"
+
 namespace quenbalo::game {
 
 void PanelButton::create() {
@@ -20,6 +22,10 @@ void BtnExit::create() {
 void BtnExit::tap(double, double) {
     request_menu_click(world());
     world().end_game();
+}
+
+void BtnExit::draw(Canvas& canvas) {
+    if (!menu_panel_open(world())) draw_self(canvas);
 }
 
 }  // namespace quenbalo::game

@@ -22,6 +22,7 @@ class BtnExit final : public PopIn {
   public:
     void create() override;
     void tap(double x, double y) override;
+    void draw(Canvas& canvas) override;
 };
 
 }  // namespace quenbalo::game

@@ -1,5 +1,6 @@
 #include "menu/music_button.hpp"
 
+#include "menu/under_panel.hpp"
 #include "shell/day_tunes.hpp"
 #include "shell/rooms.hpp"
 #include "shell/save_keys.hpp"
@@ -38,6 +39,10 @@ void MusicButton::step() {
     } else {
         xscale = yscale = kRestScale;
     }
+}
+
+void MusicButton::draw(Canvas& canvas) {
+    if (!menu_panel_open(world())) draw_self(canvas);
 }
 
 void MusicButton::tap(double, double) {

@@ -11,6 +11,7 @@ class MusicButton final : public GameEntity {
     void create() override;
     void step() override;
     void tap(double px, double py) override;
+    void draw(Canvas& canvas) override;
     void dump_fields(nlohmann::json& out) const override;
 
   private:

@@ -1,6 +1,8 @@
 #include "sharing/board_link_maker.hpp"
 
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+#include "sharing/page_board_sender.hpp"
+#else
 #include "sharing/board_sender.hpp"
 #endif
 
@@ -11,8 +13,9 @@ std::unique_ptr<BoardLink> make_board_link(const BoardAddress& address,
                                            const Assets& assets,
                                            const replay::ReplayRun::Game& game) {
 #ifdef __EMSCRIPTEN__
-    (void)address, (void)replays, (void)assets, (void)game;
-    return nullptr;
+    // The board verifies every upload; the page keeps its one thread for the game.
+    (void)assets, (void)game;
+    return std::make_unique<PageBoardSender>(address, replays);
 #else
     return std::make_unique<BoardSender>(address, replays, assets, game);
 #endif

@@ -10,8 +10,8 @@
 
 namespace quenbalo::board {
 
-// The link to the board at `address`, sending the days kept in `replays`. The page has no
-// sender of its own yet: there the link does nothing.
+// The link to the board at `address`, sending the days kept in `replays`: from a thread of its
+// own in the window, by the browser's fetch in the page.
 std::unique_ptr<BoardLink> make_board_link(const BoardAddress& address,
                                            const std::filesystem::path& replays,
                                            const Assets& assets,

@@ -7,7 +7,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 #include <string>
 #include <thread>
 
@@ -15,13 +14,14 @@
 #include "platform/assets.hpp"
 #include "platform/board_link.hpp"
 #include "replay/replay_run.hpp"
+#include "sharing/board_ledger.hpp"
 
 namespace quenbalo::board {
 
 // Sends the days kept in replays/ to the online board from a thread of its own, once the
-// player shares: each is verified here first (the board would refuse the rest), sent, and named
-// in replays/board_sent so it goes once. Offline or refused, it waits and tries again later;
-// the save file and the steps never wait on it.
+// player shares: each is verified here first (the board would refuse the rest), sent, and kept
+// in the ledger so it goes once. Offline or busy, it waits and tries again later; the save file
+// and the steps never wait on it.
 class BoardSender final : public BoardLink {
   public:
     BoardSender(BoardAddress address, std::filesystem::path replays, const Assets& assets,
@@ -40,23 +40,21 @@ class BoardSender final : public BoardLink {
     void run(std::stop_token stop);
     // One pass over the kept days; false when the board could not be reached.
     bool send_waiting(const Sharing& as);
-    void remember_sent(const std::string& file);
-    // The day a kept file verifies as, or nothing when it does not; each file is played once.
-    std::optional<int> verified_day(const std::string& name, const std::string& text);
-    // What the board said, kept beside the days so the panel shows it before the next send.
-    void load_news();
-    void keep_news(const BoardNews& news) const;
+    // Whether a kept file verifies; each file is played once.
+    bool verifies(const std::string& name, const std::string& text);
+    // What the ledger says now, for the panel.
+    void publish();
 
     BoardAddress address_;
-    std::filesystem::path replays_;
     const Assets& assets_;
     replay::ReplayRun::Game game_;
     mutable std::mutex mutex_;
     std::condition_variable_any wake_;
     std::optional<Sharing> sharing_;
-    std::set<std::string> sent_;
-    std::map<std::string, std::optional<int>> verified_;  // touched by the sender's thread alone
-    BoardNews news_;
+    // Touched by the sender's thread alone (and the constructor), so its writes hold no lock.
+    BoardLedger ledger_;
+    std::map<std::string, bool> verified_;
+    BoardNews news_;  // the ledger's, as last published
     // Passes asked for and passes done: a drain waits for a pass that began after it asked.
     std::uint64_t asked_ = 0, done_ = 0;
     std::jthread thread_;

@@ -42,13 +42,18 @@ void BestRunsPanel::draw_online(Canvas& canvas) {
     put(canvas, "board_tab", online_ ? 1 : 0, O::kTabX, O::kTabY);
     if (!online_ || !still()) return;
     const BoardNews news = world().board().news();
-    // The day cells hold this player's rank on each day the board took.
+    // The day cells hold this player's rank on each day the board took, a dash on the others.
     for (int d = 0; d < BoardNews::kDays; ++d) {
         const int rank = news.rank[static_cast<std::size_t>(d)];
-        if (rank <= 0) continue;
         const double u = L::kDaysX + (d % L::kDayColumns) * L::kDaysDx + L::kDayCellWidth / 2;
         const double v = L::kDaysY + (d / L::kDayColumns) * L::kDaysDy + L::kDayWellTop;
-        number(canvas, "#" + std::to_string(rank), u, v, true);
+        // Appended, as "#" + to_string(rank) draws a false -Wrestrict from GCC 12 at -O2.
+        std::string label = "-";
+        if (rank > 0) {
+            label = "#";
+            label += std::to_string(rank);
+        }
+        number(canvas, label, u, v, true);
     }
     put(canvas, "board_side", 0, L::kSideX, O::kSideTop);
     const auto well = [](int box) {
@@ -60,12 +65,10 @@ void BestRunsPanel::draw_online(Canvas& canvas) {
     put(canvas, "board_name_word", name.first, O::kNameFirstU, well(1));
     put(canvas, "board_name_word", kFirstWordFrames + name.second, O::kNameSecondU, well(1));
     number(canvas, std::to_string(name.number), O::kNameNumberU, well(1) - O::kPenDy, true);
-    if (news.last_day > 0) {
-        const int best = news.online_best[static_cast<std::size_t>(news.last_day - 1)];
-        if (best > 0)
-            number(canvas, std::to_string(best), L::kSideX + L::kSideWidth / 2, well(2) - O::kPenDy,
-                   true);
-    }
+    const int best =
+        news.last_day > 0 ? news.online_best[static_cast<std::size_t>(news.last_day - 1)] : 0;
+    number(canvas, best > 0 ? std::to_string(best) : std::string("-"),
+           L::kSideX + L::kSideWidth / 2, well(2) - O::kPenDy, true);
 }
 
 void BestRunsPanel::dump_fields(nlohmann::json& out) const {

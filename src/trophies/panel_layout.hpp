@@ -14,7 +14,7 @@ inline constexpr double kCrossX = 689, kCrossY = 40,     // clear of the menu's 
 // Trophy panel: 4 x 3 cells and the count before "OF 12".
 inline constexpr double kGridX = 26, kGridY = 102, kGridDx = 178, kGridDy = 120;
 inline constexpr int kGridColumns = 4;
-inline constexpr double kCellWidth = 170, kProgressTop = 58;  // a count's top, over the medal
+inline constexpr double kCellWidth = 170, kProgressTop = 22;  // a count's top, over the medal
 inline constexpr double kCountRight = kWidth / 2 + 8, kCountTop = 81.5;
 
 // A number's pen point is 2.5 units above the middle of its digits, so the
@@ -29,5 +29,7 @@ inline constexpr std::array<double, 3> kSideTops{96, 236, 344};  // best run, mo
 inline constexpr double kDateTop = 96.5;                         // from the best run box's top
 // "Finish a day to fill this", over the middle of the day cells, while none has been played.
 inline constexpr double kEmptyX = 248, kEmptyY = 276;
+// The same words over the middle of the trophy cells, while nothing is kept.
+inline constexpr double kTrophiesEmptyX = 378, kTrophiesEmptyY = 278;
 
 }  // namespace quenbalo::game::panel_layout

@@ -16,9 +16,15 @@ namespace {
 namespace L = panel_layout;
 constexpr const char* kNothingYet = "-";
 
-// The eye beside a day's best, at the top right of its cell.
-constexpr double kEyeDu = 94, kEyeDv = 14, kEyeRadius = 9, kEyeReach = 14;
+// The eye beside a day's best, a badge on its cell's top right corner, clear of
+// the day's name.
+constexpr double kEyeDu = 101, kEyeDv = 5, kEyeRadius = 8, kEyeReach = 12;
 constexpr Colour kEyeColour = 0x735e72;  // the wells' own grey-violet
+constexpr Colour kBadgeFill = 0xf0faff;  // the cells' own cream
+
+bool any_day_kept(const PlayRecord& r) {
+    return std::any_of(r.plays.begin(), r.plays.end(), [](auto plays) { return plays != 0; });
+}
 
 std::pair<double, double> eye_of(int d) {
     return {L::kDaysX + (d % L::kDayColumns) * L::kDaysDx + kEyeDu,
@@ -36,15 +42,40 @@ std::optional<int> take_watch_request(World& world) {
     return panel != nullptr ? panel->take_watch() : std::nullopt;
 }
 
+void offer_replay_files(World& world) {
+    if (auto* panel = dynamic_cast<BestRunsPanel*>(world.first(kBestRunsPanelKind)))
+        panel->offer_files();
+}
+
+std::optional<ReplayFileRequest> take_replay_file_request(World& world) {
+    auto* panel = dynamic_cast<BestRunsPanel*>(world.first(kBestRunsPanelKind));
+    return panel != nullptr ? panel->take_file_request() : std::nullopt;
+}
+
 void BestRunsPanel::tap(double px, double py) {
     MenuPanel::tap(px, py);
     if (!still() || online_) return;  // the online side has no eyes
     const double u = px - L::kCentreX + L::kWidth / 2, v = py - L::kCentreY + L::kHeight / 2;
+    const auto shown = eyes_shown();
     for (int d = 0; d < kRecordDays; ++d) {
         const auto [eu, ev] = eye_of(d);
-        if (watchable_[static_cast<std::size_t>(d)] && std::hypot(u - eu, v - ev) <= kEyeReach)
+        if (shown[static_cast<std::size_t>(d)] && std::hypot(u - eu, v - ev) <= kEyeReach) {
             watch_ = d + 1;
+            return;  // between one cell's eye and the next one's save, the eye
+        }
     }
+    if (auto request = files_.hit(u, v, shown)) file_request_ = request;
+}
+
+// An eye stands beside a day's best: where no day is finished, a replay kept of
+// a day cut short has none, and takes no tap.
+std::array<bool, kRecordDays> BestRunsPanel::eyes_shown() const {
+    std::array<bool, kRecordDays> shown{};
+    const RecordKeeper* k = keeper();
+    if (k == nullptr) return shown;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i] = watchable_[i] && k->record().plays[i] != 0;
+    return shown;
 }
 
 std::string date_text(int yyyymmdd) {
@@ -78,6 +109,8 @@ void TrophyPanel::draw_content(Canvas& canvas) {
                L::kGridX + col * L::kGridDx + L::kCellWidth / 2,
                L::kGridY + row * L::kGridDy + L::kProgressTop, true);
     }
+    if (earned == 0 && !any_day_kept(record))
+        put(canvas, "records_empty", 0, L::kTrophiesEmptyX, L::kTrophiesEmptyY);
     const std::string count = std::to_string(trophy_count(earned));
     const double width = gs().fuente2.valid() ? gs().fuente2.width(count) : 0;
     number(canvas, count, L::kCountRight - width, L::kCountTop, false);
@@ -106,9 +139,12 @@ void BestRunsPanel::draw_content(Canvas& canvas) {
         if (!watchable_[i]) continue;
         const auto [eu, ev] = eye_of(d);
         const double x = L::kCentreX + eu - L::kWidth / 2, y = L::kCentreY + ev - L::kHeight / 2;
+        canvas.disc(x, y, kEyeRadius, kBadgeFill, 1);
         canvas.ring(x, y, kEyeRadius, 2.5, kEyeColour, 1);
         canvas.disc(x, y, kEyeRadius * 0.45, kEyeColour, 1);
+        files_.draw_save(canvas, L::kCentreX - L::kWidth / 2, L::kCentreY - L::kHeight / 2, d);
     }
+    files_.draw_open(canvas, L::kCentreX - L::kWidth / 2, L::kCentreY - L::kHeight / 2);
     const double centre = L::kSideX + L::kSideWidth / 2;
     const bool run = r.best_run > 0;
     number(canvas, run ? std::to_string(r.best_run) : kNothingYet, centre,

@@ -7,6 +7,7 @@
 #include "trophies/menu_panel.hpp"
 #include "trophies/online_side.hpp"
 #include "trophies/play_record.hpp"
+#include "trophies/replay_file_buttons.hpp"
 
 namespace quenbalo::game {
 
@@ -33,14 +34,22 @@ class BestRunsPanel final : public MenuPanel {
     void offer(const std::array<bool, kRecordDays>& days) { watchable_ = days; }
     // The day whose best was asked to be watched, once.
     std::optional<int> take_watch() { return std::exchange(watch_, std::nullopt); }
+    // The save and open buttons, where replays can be files.
+    void offer_files() { files_.offer(); }
+    std::optional<ReplayFileRequest> take_file_request() {
+        return std::exchange(file_request_, std::nullopt);
+    }
 
   private:
     void draw_content(Canvas& canvas) override;
     bool take_tap(double u, double v) override;
     // With an online board: the tab, and the side that shares scores and shows the board's.
     void draw_online(Canvas& canvas);
+    std::array<bool, kRecordDays> eyes_shown() const;
     std::array<bool, kRecordDays> watchable_{};
     std::optional<int> watch_;
+    ReplayFileButtons files_;
+    std::optional<ReplayFileRequest> file_request_;
     bool online_ = false;
     OnlineSide side_;
 };

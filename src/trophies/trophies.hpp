@@ -27,4 +27,15 @@ std::optional<DayFigures> day_figures(const World& world);
 void offer_watch(World& world, const std::array<bool, kRecordDays>& days);
 std::optional<int> take_watch_request(World& world);
 
+// Where a replay can go out as a file and come in from one (the page): the
+// best-runs panel that is up shows a save button beside each eye and one open
+// button; what a tap on one asks for, once.
+struct ReplayFileRequest {
+    enum class Kind { Save, Open };
+    Kind kind = Kind::Open;
+    int day = 0;  // for Save: the day whose best replay goes out as a file
+};
+void offer_replay_files(World& world);
+std::optional<ReplayFileRequest> take_replay_file_request(World& world);
+
 }  // namespace quenbalo::game

@@ -47,6 +47,7 @@ TEST(OptionsTest, RejectsBadOptionsAndValuesWithOneLine) {
         {{"--trace="}, "--trace needs a file"},
         {{"--board", "ftp://board.example"}, "must start with https://"},
         {{"--board", "http://board.example"}, "unless it is on this machine"},
+        {{"--board", "http://127.board.example"}, "unless it is on this machine"},
         {{"--board", "https://bad host"}, "bad host name"},
         {{"--board", "https://board.example:99999"}, "bad port"},
         {{"--board", "https://board.example/a?q=secret"}, "only a plain path"},

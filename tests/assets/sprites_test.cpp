@@ -94,10 +94,14 @@ TEST_F(SpriteIndex, FramesLieInsideExistingSheetsWithSaneOriginAndShape) {
         ASSERT_GT(h, 0);
         ASSERT_FALSE(s["frames"].empty());
         for (const int scale : {1, 2}) {
-            const auto sheet = png_size(at_scale(s.value("sheet", ""), scale));
-            ASSERT_TRUE(sheet) << "sheet " << s.value("sheet", "") << " missing or not a PNG";
             const auto& frames = s["frames"];
             for (std::size_t i = 0; i < frames.size(); ++i) {
+                // A frame on a sheet of its own is checked against that sheet.
+                const std::string file = s.contains("frame_sheets")
+                                             ? s["frame_sheets"].at(i).get<std::string>()
+                                             : s.value("sheet", "");
+                const auto sheet = png_size(at_scale(file, scale));
+                ASSERT_TRUE(sheet) << "sheet " << file << " missing or not a PNG";
                 const double px = frames[i][0], py = frames[i][1];
                 // The sheet holds a frame's cut: a part of it, or the whole.
                 double cw = w, ch = h;

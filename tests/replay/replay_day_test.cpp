@@ -167,8 +167,8 @@ TEST(ReplayDayTest, TheBestRunsPanelWatchesADaysBestAndComesBack) {
     ASSERT_TRUE(button);
     s.queue_tap(button->x, button->y);
     run_to(380);
-    // Day 1's eye, at the top right of its cell.
-    s.queue_tap(165, 119);
+    // Day 1's eye, on its cell's top right corner.
+    s.queue_tap(172, 110);
     s.step(canvas);
     ASSERT_NE(&s.world(), &menu) << "the day's replay is on screen";
     int steps = 0;
@@ -208,9 +208,15 @@ TEST(ReplayDayTest, TheWatchersButtonsSpeedUpAndSkipToTheEnd) {
         s.step(canvas);
         EXPECT_EQ(s.world().room_step() - before, speed);
     }
+    // The skip runs unseen over a few frames, never one long stall.
     s.queue_tap(78, 448);
-    s.step(canvas);
+    int frames = 0;
+    while (s.world().room_step() < read->outcome.steps && frames < 10) {
+        s.step(canvas);
+        ++frames;
+    }
     EXPECT_GE(s.world().room_step(), read->outcome.steps);
+    EXPECT_LE(frames, 4);
     EXPECT_TRUE(s.world().exists("level_completed"));
     EXPECT_FALSE(s.finished()) << "the end panel and its tap away are still to watch";
 }

@@ -107,14 +107,14 @@ TEST(MenuPanelsTest, WithoutTheExtrasTheButtonsOnlyClick) {
     EXPECT_EQ(clicks(run), 2);
 }
 
-// The numbers a menu panel writes, one text a row, top to bottom, for a save that
-// holds `save` before the game starts: the best-runs panel, or the one `button` opens.
-std::vector<std::string> panel_figures(const std::string& save, const char* button,
-                                       const char* kind) {
+// Runs the menu on a save that holds `save` before the game starts, opens the panel
+// `button` opens and, once it stands still, hands the session and the panel to `look`.
+template <class Look>
+void with_open_panel(const std::string& save, const char* button, const char* kind, Look look) {
     const auto assets = load_assets(default_asset_dir());
     if (!assets) {
         ADD_FAILURE() << assets.error();
-        return {};
+        return;
     }
     TempDir dir;
     if (!save.empty()) std::ofstream(dir.path() / "quenbalo.ini") << save;
@@ -124,7 +124,7 @@ std::vector<std::string> panel_figures(const std::string& save, const char* butt
     HeadlessSession run(options, *assets);
     if (!run.session) {
         ADD_FAILURE() << run.session.error();
-        return {};
+        return;
     }
     Session& s = **run.session;
     NullCanvas nothing;
@@ -133,7 +133,7 @@ std::vector<std::string> panel_figures(const std::string& save, const char* butt
     const Entity* opener = s.world().first(button);
     if (opener == nullptr || !opener->bbox()) {
         ADD_FAILURE() << "no " << button << " to tap";
-        return {};
+        return;
     }
     s.queue_tap(opener->bbox()->centre_x(), opener->bbox()->centre_y());
     for (int step = 0; step < 50; ++step)  // it pops in and stands still
@@ -141,12 +141,23 @@ std::vector<std::string> panel_figures(const std::string& save, const char* butt
     Entity* panel = s.world().first(kind);
     if (panel == nullptr) {
         ADD_FAILURE() << "the panel did not open";
-        return {};
+        return;
     }
-    SpriteCanvas canvas(s.world().state<game::GameState>().fuente2.strip());
-    panel->draw(canvas);
+    look(s, *panel);
+}
+
+// The numbers a menu panel writes, one text a row, top to bottom: the best-runs panel,
+// or the one `button` opens.
+std::vector<std::string> panel_figures(const std::string& save, const char* button,
+                                       const char* kind) {
+    std::vector<SpriteDraw> glyphs;
+    with_open_panel(save, button, kind, [&](Session& s, Entity& panel) {
+        SpriteCanvas canvas(s.world().state<game::GameState>().fuente2.strip());
+        panel.draw(canvas);
+        glyphs = canvas.drawn;
+    });
     std::map<double, std::string> rows;
-    for (const SpriteDraw& g : canvas.drawn)
+    for (const SpriteDraw& g : glyphs)
         rows[g.y] += static_cast<char>(32 + g.frame);
     std::vector<std::string> texts;
     for (const auto& [y, text] : rows)
@@ -191,6 +202,29 @@ TEST(MenuPanelsTest, CountedTrophiesShowHowFarTheyHaveCome) {
     for (const char* shown : {"42/100", "4/5", "4/10", "4/15"})
         EXPECT_NE(text.find(shown), std::string::npos) << shown << " in " << text;
     EXPECT_EQ(text.find("/50|"), std::string::npos) << "70 drinks earned it: " << text;
+}
+
+// Both panels say what fills them while no day is kept, and neither once one is; the
+// menu's buttons at the screen's edges are not drawn while a panel is over them.
+TEST(MenuPanelsTest, EachPanelSaysWhatFillsItAndHidesTheButtonsAtItsEdges) {
+    const std::string played = "[data]\nvc=3\nnivel=4\n[extra]\nplays_day3=2\nbest_day3=1234\n";
+    for (const auto& [button, kind] : {std::pair{"btn_achievements", "cartel_trofeos"},
+                                       std::pair{"btn_leaderboard", "cartel_records"}}) {
+        for (const std::string& save : {std::string(), played}) {
+            SCOPED_TRACE(std::string(kind) + (save.empty() ? ", fresh" : ", a day kept"));
+            with_open_panel(save, button, kind, [&](Session& s, Entity& panel) {
+                World& world = s.world();
+                SpriteCanvas empty(world.sprites().find("records_empty"));
+                panel.draw(empty);
+                EXPECT_EQ(empty.drawn.size(), save.empty() ? 1u : 0u);
+                for (const char* edge : {"btn_exit", "btn_musica"}) {
+                    SpriteCanvas canvas(world.sprites().find(edge));
+                    world.first(edge)->draw(canvas);
+                    EXPECT_TRUE(canvas.drawn.empty()) << edge << " peeks out";
+                }
+            });
+        }
+    }
 }
 
 // With a board address the best-runs panel turns to its online side: the switch shares and

@@ -14,6 +14,7 @@ import zlib from 'node:zlib';
 import {fileURLToPath} from 'node:url';
 import {contentName, entryFile, holdsItsName, isContentNamed, plainName} from '../../web/content_name.mjs';
 import {serve} from '../../web/serve.mjs';
+import {loadDriver} from './driver.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const pageDir = path.resolve(process.argv[2] || path.join(root, 'build/web'));
@@ -290,7 +291,7 @@ function missing(what) {
 }
 
 async function main() {
-  const {chromium} = await import('playwright-core').catch(() => missing('playwright-core'));
+  const {chromium} = await loadDriver('browser test');
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
     console.error(`browser test: no page in ${pageDir}; build it with scripts/web`);
     process.exit(2);

@@ -15,6 +15,7 @@ std::optional<std::string> AssetLoading::poll(SDL_Renderer* renderer, bool& pict
     seen_arrivals_ = pictures_.arrivals();
     if (!sounds_.done() && sounds_.ready())
         if (auto error = sounds_.finish()) return error;
+    if (auto error = sounds_.take_error()) return error;
     if (all_in() && busy_) give_back_decoding_memory();
     return std::nullopt;
 }
@@ -51,7 +52,7 @@ std::optional<std::string> AssetLoading::wait_for(int room, SDL_Renderer* render
 
 std::optional<std::string> AssetLoading::finish(SDL_Renderer* /*renderer*/) {
     if (auto error = pictures_.check_rest()) return error;
-    return sounds_.finish();
+    return sounds_.check_unplayed();
 }
 
 }  // namespace quenbalo::sdl

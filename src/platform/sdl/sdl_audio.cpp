@@ -68,8 +68,10 @@ Result<SdlAudio::Decoded> SdlAudio::decode(const SoundInfo& sound,
 }
 
 void SdlAudio::adopt(Decoded sound) {
-    sounds_.insert_or_assign(sound.name,
-                             Loaded{std::move(sound.chunk), std::move(sound.music), {}});
+    Loaded loaded;
+    loaded.chunk = std::move(sound.chunk);
+    loaded.music = std::move(sound.music);
+    sounds_.insert_or_assign(sound.name, std::move(loaded));
 }
 
 std::optional<std::string> SdlAudio::load(const SoundInfo& sound,
@@ -78,6 +80,35 @@ std::optional<std::string> SdlAudio::load(const SoundInfo& sound,
     if (!decoded) return decoded.error();
     adopt(std::move(*decoded));
     return std::nullopt;
+}
+
+void SdlAudio::know(const SoundInfo& sound, const std::filesystem::path& dir) {
+    later_dir_ = dir;
+    Loaded loaded;
+    loaded.later = sound;
+    sounds_.insert_or_assign(sound.name, std::move(loaded));
+}
+
+bool SdlAudio::decoded(Loaded& loaded) {
+    if (!loaded.later) return loaded.chunk || loaded.music;
+    auto d = decode(*loaded.later, later_dir_);
+    loaded.later.reset();  // tried once: a damaged file stays silent, said once
+    if (!d) {
+        if (!error_) error_ = d.error();
+        return false;
+    }
+    loaded.chunk = std::move(d->chunk);
+    loaded.music = std::move(d->music);
+    return true;
+}
+
+std::optional<std::string> SdlAudio::check_unplayed() {
+    for (auto& entry : sounds_) {
+        if (!entry.second.later) continue;
+        auto d = decode(*entry.second.later, later_dir_);
+        if (!d) return d.error();
+    }
+    return take_error();
 }
 
 SdlAudio::~SdlAudio() {
@@ -113,7 +144,7 @@ bool SdlAudio::plays_on(const Loaded& loaded, int channel) const {
 
 void SdlAudio::play(const SoundInfo& sound, bool loop) {
     const auto it = sounds_.find(sound.name);
-    if (it == sounds_.end()) return;
+    if (it == sounds_.end() || !decoded(it->second)) return;
     Loaded& loaded = it->second;
     if (loaded.music) {
         // One tune at a time: a tune started again starts over.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/audio.hpp"
@@ -16,6 +17,8 @@ namespace quenbalo::sdl {
 
 // Sounds through SDL_mixer. Effects and voices are decoded whole; tunes are
 // long, so they stream from their files, one at a time, as the game plays them.
+// A sound made known() is decoded when it is first played: most runs never
+// play the long ones, and a decoded second is 176 KB.
 class SdlAudio final : public AudioDevice {
   public:
     struct Opened {
@@ -36,6 +39,13 @@ class SdlAudio final : public AudioDevice {
     void adopt(Decoded sound);
     // decode() and adopt().
     std::optional<std::string> load(const SoundInfo& sound, const std::filesystem::path& dir);
+    // A sound whose file decodes when it is first played.
+    void know(const SoundInfo& sound, const std::filesystem::path& dir);
+    // The first sound that could not be decoded when it was played (it stays silent).
+    std::optional<std::string> take_error() { return std::exchange(error_, std::nullopt); }
+    // Decodes each known sound never played, one at a time, and lets it go again,
+    // so that a damaged file is named even after a run that did not play it.
+    std::optional<std::string> check_unplayed();
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
@@ -56,15 +66,20 @@ class SdlAudio final : public AudioDevice {
     struct Loaded {
         ChunkPtr chunk;
         MusicPtr music;
-        std::vector<int> channels;  // where copies were started; may have ended
+        std::vector<int> channels;       // where copies were started; may have ended
+        std::optional<SoundInfo> later;  // decoded when first played, from later_dir_
     };
     SdlAudio() = default;
     bool plays_on(const Loaded& loaded, int channel) const;
+    // Decodes a known sound not decoded yet; false if it cannot be.
+    bool decoded(Loaded& loaded);
 
     SDL_AudioDeviceID device_ = 0;
     int channel_count_ = 0;
     std::map<std::string, Loaded, std::less<>> sounds_;
     const Mix_Music* tune_ = nullptr;  // the tune last started
+    std::filesystem::path later_dir_;
+    std::optional<std::string> error_;
 };
 
 // Without a device nothing is decoded, but the file must still be there.

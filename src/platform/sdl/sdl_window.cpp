@@ -136,4 +136,19 @@ float SdlWindow::pixels_per_unit() const {
     return std::max(0.01f, std::min(sx, sy));
 }
 
+void SdlWindow::let_go_of_released() const {
+    SDL_Renderer* r = renderer_.get();
+    Uint8 red = 0, green = 0, blue = 0, alpha = 0;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawColor(r, &red, &green, &blue, &alpha);
+    SDL_GetRenderDrawBlendMode(r, &mode);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    const SDL_Rect dot{0, 0, 1, 1};
+    SDL_RenderFillRect(r, &dot);
+    SDL_RenderFlush(r);
+    SDL_SetRenderDrawColor(r, red, green, blue, alpha);
+    SDL_SetRenderDrawBlendMode(r, mode);
+}
+
 }  // namespace quenbalo::sdl

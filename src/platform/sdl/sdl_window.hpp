@@ -49,6 +49,10 @@ class SdlWindow {
     SDL_Renderer* renderer() const { return renderer_.get(); }
     void show();
     void present() const { SDL_RenderPresent(renderer_.get()); }
+    // A software driver frees a texture let go only once no draw refers to it,
+    // and the last frame's last picture stays referred to until the next draw:
+    // a clear one here, so that it goes before other pictures load beside it.
+    void let_go_of_released() const;
     void set_icon(SDL_Surface* icon) const { SDL_SetWindowIcon(window_.get(), icon); }
     void toggle_fullscreen();
     // Whether presenting waits for the display.

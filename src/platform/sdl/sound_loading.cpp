@@ -16,25 +16,15 @@ void SoundLoading::start() {
     if (waiting_.empty()) return;  // nothing to wait for (the browser build loads its own)
     std::vector<SoundInfo> list = std::move(waiting_);
     waiting_.clear();
-    const bool decode = mixer_ != nullptr;
-    batch_ = std::async(std::launch::async, [list = std::move(list), dir = dir_, decode] {
+    batch_ = std::async(std::launch::async, [list = std::move(list), dir = dir_] {
         Batch batch;
         for (const SoundInfo& sound : list) {
-            if (!decode) {
-                if (auto error = check_sound_file(sound, dir)) {
-                    batch.error = *error;
-                    break;
-                }
-                continue;
-            }
-            auto decoded = SdlAudio::decode(sound, dir);
-            if (!decoded) {
-                batch.error = decoded.error();
+            if (auto error = check_sound_file(sound, dir)) {
+                batch.error = *error;
                 break;
             }
-            batch.sounds.push_back(std::move(*decoded));
+            batch.sounds.push_back(sound);
         }
-        SDL_TLSCleanup();  // SDL frees its per-thread error only on threads it made
         return batch;
     });
 }
@@ -54,8 +44,8 @@ std::optional<std::string> SoundLoading::finish() {
     Batch batch = batch_.get();
     if (!batch.error.empty()) return batch.error;
     if (mixer_)
-        for (SdlAudio::Decoded& sound : batch.sounds)
-            mixer_->adopt(std::move(sound));
+        for (const SoundInfo& sound : batch.sounds)
+            mixer_->know(sound, dir_);
     return std::nullopt;
 }
 

@@ -158,6 +158,7 @@ SheetLoading::SheetLoading(const SpriteTable& sprites, const std::filesystem::pa
         rooms_.push_back(sheet.first && sheet.rooms.empty() ? std::vector<int>{0} : sheet.rooms);
     also_.assign(list.size(), false);
     checked_.assign(list.size(), false);
+    drawn_at_.assign(list.size(), 0);
     // Largest first: while a sheet's decoded pixels wait beside the textures
     // made so far, the biggest waits beside the fewest.
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -407,11 +408,16 @@ std::optional<std::string> SheetLoading::load_drawn(SDL_Renderer* renderer,
             (with_on_request_ || !sprites_.sheets()[static_cast<std::size_t>(sheet)].on_request))
             wanted[static_cast<std::size_t>(sheet)] = true;
     }
+    ++drawn_steps_;
+    for (std::size_t i = 0; i < rooms_.size(); ++i)
+        if (wanted[i]) drawn_at_[i] = drawn_steps_;
     // The page holds every sheet: one let go here could only come back through a
     // fetch the page makes in its own order, never through load_now().
-    if (room_starts && !every_room_) {
+    if (!every_room_) {
         for (std::size_t i = 0; i < rooms_.size(); ++i)
-            if (sprites_.sheets()[i].when_drawn && !wanted[i] && !also_[i]) release(i);
+            if (sprites_.sheets()[i].when_drawn && !wanted[i] && !also_[i] &&
+                (room_starts || drawn_steps_ - drawn_at_[i] > kUndrawnSteps))
+                release(i);
     }
     for (std::size_t i = 0; i < rooms_.size(); ++i) {
         if (!wanted[i] || in(i)) continue;

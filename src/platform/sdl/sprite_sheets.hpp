@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <future>
 #include <memory>
@@ -53,8 +54,10 @@ class SpriteSheets {
 // thread of their own while the game runs, each made a texture on the
 // renderer's thread and its pixels freed straight after. Once the room is out
 // of sight under the cover, what only it shows is let go. The boot room (0)
-// needs only the first frame's sheets. A sheet holding one of a picture's
-// frames a room picks from loads when that frame is first drawn. The browser
+// needs only the first frame's sheets. A sheet marked when drawn (one of a
+// picture's frames a room picks from, or what shows only at moments: a panel,
+// a customer's look, a dish) loads when it is first drawn, and is let go once
+// nothing has drawn it for a while. The browser
 // build has no threads: there poll() decodes the next sheet itself, one a call,
 // and it holds every sheet as before (the page fetches them in its own order).
 class SheetLoading {
@@ -90,9 +93,14 @@ class SheetLoading {
     std::optional<std::string> finish(SDL_Renderer* renderer);
     // Waits for the sheets a room needs.
     std::optional<std::string> wait_for(SDL_Renderer* renderer, int room);
+    // Steps a sheet marked when drawn stays after it was last drawn: a picture
+    // that blinks or is shown again straight after is not read again, and one
+    // moment's pictures are gone before the next moment's are in.
+    static constexpr std::int64_t kUndrawnSteps = 30;
     // A drawn step's sprites: a sheet they need that is not in loads here and now
     // (one of several frames, or a picture drawn where the index does not list it);
-    // in a room's first step, frames of that kind not drawn are let go.
+    // a sheet marked when drawn that was not drawn is let go in a room's first
+    // step, and once kUndrawnSteps have passed without it.
     std::optional<std::string> load_drawn(SDL_Renderer* renderer,
                                           const std::vector<DrawCommand>& drawn, bool room_starts);
     // Lets every texture go and decodes, one at a time, each sheet not loaded
@@ -160,6 +168,8 @@ class SheetLoading {
     std::vector<std::size_t> by_size_;     // every sheet, largest first
     std::vector<bool> also_;               // by sheet: loaded too whatever the rooms (a rescale)
     std::vector<bool> checked_;            // by sheet: decoded once, so known sound
+    std::vector<std::int64_t> drawn_at_;   // by sheet: the drawn step that last drew it
+    std::int64_t drawn_steps_ = 0;
     int room_ = 0;
     int ahead_ = -1;
     bool hidden_ = false;

@@ -1,6 +1,7 @@
 // Loading behind the boot screen, on SDL's software renderer (no window needed).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <fstream>
 #include <thread>
 
@@ -324,6 +325,14 @@ TEST_F(SheetLoadingTest, ARoomHoldsOnlyItsOwnSheetsAndTheComingRoomsLoadBehindTh
     EXPECT_EQ(held(), "diner both day0 ");
     ASSERT_EQ(draw(1, false), std::nullopt);
     EXPECT_EQ(held(), "diner both day0 day1 ") << "a frame drawn later loads too";
+    // With the step above, as many steps as it may stay undrawn.
+    for (std::int64_t i = 1; i < SheetLoading::kUndrawnSteps; ++i)
+        ASSERT_EQ(draw(1, false), std::nullopt);
+    EXPECT_EQ(held(), "diner both day0 day1 ") << "undrawn for a short while only";
+    ASSERT_EQ(draw(1, false), std::nullopt);
+    EXPECT_EQ(held(), "diner both day1 ") << "undrawn for longer: let go";
+    ASSERT_EQ(draw(0, false), std::nullopt);
+    EXPECT_EQ(held(), "diner both day0 day1 ") << "drawn again: back";
     pictures.stepping(2, 1, true);
     EXPECT_EQ(held(), "both ");
 }

@@ -58,8 +58,9 @@ class SdlAudioTest : public ::testing::Test {
         sounds.add({"tune2", "tune.wav", 3000, SoundGroup::Music, true});
         opened = SdlAudio::open();
         if (!opened.audio) GTEST_SKIP() << "no audio device: " << opened.silent_reason;
+        // Each decoded when it is first played, as the window has them.
         for (const auto& [name, sound] : sounds.all())
-            ASSERT_EQ(opened.audio->load(sound, dir.path()), std::nullopt);
+            opened.audio->know(sound, dir.path());
     }
     // The mixer keeps its post-mix hook across openings: it must not outlive the counter.
     void TearDown() override { Mix_SetPostMix(nullptr, nullptr); }
@@ -195,6 +196,18 @@ TEST(SdlAudioFilesTest, ADamagedOrMissingSoundNamesItsFile) {
     ASSERT_TRUE(damaged);
     EXPECT_NE(damaged->find((dir.path() / "broken.ogg").string()), std::string::npos) << *damaged;
     EXPECT_EQ(damaged->find('\n'), std::string::npos);
+
+    // Decoded when first played: it stays silent and is said once.
+    SdlAudio& audio = *opened.audio;
+    audio.know(*sounds.find("broken"), dir.path());
+    audio.play(*sounds.find("broken"), false);
+    EXPECT_FALSE(audio.is_playing(*sounds.find("broken")));
+    EXPECT_EQ(audio.take_error(), damaged);
+    audio.play(*sounds.find("broken"), false);
+    EXPECT_EQ(audio.take_error(), std::nullopt);
+    // Never played: the check at the end names it all the same.
+    audio.know(*sounds.find("broken"), dir.path());
+    EXPECT_EQ(audio.check_unplayed(), damaged);
 }
 
 }  // namespace

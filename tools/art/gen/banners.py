@@ -94,8 +94,8 @@ def end_panel(w, h, title, hint, header, icon):
     p.append(rect(34, 10, w - 68, 5, WHITE, r=2.5, stroke=None, extra='opacity="0.45"'))
     p.append(shadow_text(w / 2, 47, title, 30))
     p.append(icon)
-    p.append(text(w / 2 + 12, h - 26, hint, 20, fill=PLUM, stroke=None))
-    p.append(hint_hand(w / 2 - 12 - len(hint) * 6.2, h - 38, 0.8))
+    p.append(text(w / 2 + 12, h - 24, hint, 23, fill=PLUM, stroke=None))
+    p.append(hint_hand(w / 2 - 12 - text_width(hint, 23) / 2 - 14, h - 38, 0.8))
     return doc(w, h, "".join(p))
 
 
@@ -141,7 +141,7 @@ def level_completed():
 def level_failed():
     w, h = 380, 300
     icon = cracked_plate(w / 2, 150)
-    icon += text(w / 2, 214, "goal not reached", 18, fill=RED_D, stroke=None)
+    icon += text(w / 2, 214, "goal not reached", 23, fill=RED_D, stroke=None)
     return end_panel(w, h, "DAY FAILED", "tap to try again", PLUM, icon)
 
 

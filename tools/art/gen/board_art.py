@@ -12,7 +12,8 @@ NAME_SECOND = ["Otter", "Panda", "Tiger", "Koala", "Robin", "Finch", "Bunny", "K
 TAB_W, TAB_H = 150, 46
 SWITCH_W, SWITCH_H = 222, 42
 WORD_W, WORD_H = 96, 30
-SIDE_CAPTIONS = ["SHARE MY SCORES", "YOUR NAME (TAP: ANOTHER)", "BEST ONLINE, LAST DAY SENT"]
+# Short enough to stand 16 units tall in a box.
+SIDE_CAPTIONS = ["SHARE MY SCORES", "NAME (TAP: NEW)", "BEST OF LAST DAY"]
 SIDE_H = SIDE_BOXES[-1][0] + SIDE_BOXES[-1][1] - SIDE_BOXES[0][0]
 
 
@@ -20,7 +21,7 @@ def tab(label, fill):
     p = [rect(3, 6, TAB_W - 5, TAB_H - 8, OUT, r=18, stroke=None, extra='opacity="0.3"'),
          rect(1.5, 1.5, TAB_W - 5, TAB_H - 8, fill, r=18),
          rect(14, 6, TAB_W - 32, 4, WHITE, r=2, stroke=None, extra='opacity="0.5"'),
-         text(TAB_W / 2 - 2, TAB_H / 2 + 4, label, 19)]
+         text(TAB_W / 2 - 2, TAB_H / 2 + 5, label, 22)]
     return doc(TAB_W, TAB_H, "".join(p))
 
 
@@ -31,7 +32,7 @@ def side():
     for (top, height, _), caption in zip(SIDE_BOXES, SIDE_CAPTIONS):
         y = top - top0
         p.append(rect(1.5, y + 1.5, SIDE_W - 3, height - 3, "#fffaf0", r=14, stroke=SUN_D, sw=2.5))
-        p.append(text(SIDE_W / 2, y + 24, caption, 14, fill=PLUM, stroke=None))
+        p.append(text(SIDE_W / 2, y + 26, caption, 22, fill=PLUM, stroke=None))
         p.append(rect(12, y + 34, SIDE_W - 24, 40, PLUM, r=10, stroke=None, extra='opacity="0.85"'))
     return doc(SIDE_W, SIDE_H, "".join(p))
 
@@ -41,8 +42,7 @@ def switch(on):
     fill = MINT if on else CHROME_D
     p = [rect(1.5, 1.5, SWITCH_W - 3, SWITCH_H - 3, fill, r=12),
          rect(12, 5, SWITCH_W - 24, 4, WHITE, r=2, stroke=None, extra='opacity="0.5"'),
-         text(SWITCH_W / 2, SWITCH_H / 2 + 7, label, 20, fill=PLUM if on else WHITE,
-              stroke=None if on else OUT)]
+         text(SWITCH_W / 2, SWITCH_H / 2 + 7, label, 22, fill=OUT, stroke=None)]
     return doc(SWITCH_W, SWITCH_H, "".join(p))
 
 

@@ -16,7 +16,7 @@ BOTTOM = [  # name, caption, entity x, number offset (dx, dy), plate left and ri
 ]
 
 
-def plate_body(caption, num, left, right, top, bottom, size=17, fill=RED, rim=RED_D):
+def plate_body(caption, num, left, right, top, bottom, size=22, fill=RED, rim=RED_D):
     """The plate drawn in its own box; num: the room point where its number is written."""
     w, h = right - left, bottom - top
     # The first glyph's ink starts HALO past the pen point: the well opens just before it.
@@ -53,7 +53,7 @@ def sprites():
                         shape="none", frames=[doc(w, h, body)]))
     # The restock panel's figure at (155, 422); the panel's copy of the day plate sits just below.
     top, bottom = 404, PLATE_TOP
-    body, w, h = plate_body("POINTS", (155, 422), 34, 270, top, bottom, size=16, fill=SKY_D,
+    body, w, h = plate_body("POINTS", (155, 422), 34, 270, top, bottom, size=22, fill=SKY_D,
                             rim="#3b7fb0")
     out.append(dict(name="label_score_compras", group="ui", size=[w, h], origin=[155 - 34, 422 - top],
                     shape="none", frames=[doc(w, h, body)]))

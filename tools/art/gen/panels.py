@@ -30,8 +30,8 @@ def cartel_comprar():
     # Header: a receiver and the title.
     p.append(group(path("M-14,4 Q-14,-8 -4,-8 L14,-8 Q24,-8 24,4 L18,6 Q16,0 10,0 L0,0 Q-6,0 -8,6 Z",
                         WHITE, sw=2.5), "translate(44,22) scale(1.1)"))
-    p.append(shadow_text(w / 2 - 60, 32, "PHONE ORDER", 24))
-    p.append(text(w - 182, 32, "tap a dish to add a portion", 17))  # clear of the close button
+    p.append(shadow_text(236, 32, "PHONE ORDER", 24))
+    p.append(text(w - 222, 31, "tap a dish to add a portion", 22))  # clear of the close button
     # One slot per buy button (buttons are 120 x 90, centred on their positions).
     for n, (bx, by) in enumerate(BUY, 1):
         x, y = bx - ox, by - oy
@@ -110,7 +110,7 @@ def cartel_game_completed():
         p.append(poly(star(cx + dx, h / 2 + 30, 34, 15), SUN, sw=3))
     for dx in (-95, 95):
         p.append(poly(star(cx + dx, h / 2 - 10, 16, 7), SUN, sw=2.5))
-    p.append(text(cx, h - 24, "you run the best diner in town", 18, fill=PLUM, stroke=None))
+    p.append(text(cx, h - 24, "you run the best diner in town", 23, fill=PLUM, stroke=None))
     return doc(w, h, "".join(p))
 
 

@@ -27,8 +27,8 @@ def machine():
     p.append(rect(84, 36, 10, 160, RED_D, r=5, stroke=None))
     # Marquee on top.
     p.append(rect(2, 6, 102, 36, CHROME, r=14))
-    p.append(rect(10, 12, 86, 24, CREAM, r=10, sw=2))
-    p.append(text(53, 31, "SODA", 17, fill=RED, stroke=None))
+    p.append(rect(10, 10, 86, 28, CREAM, r=10, sw=2))
+    p.append(text(53, 32, "SODA", 22, fill=RED_D, stroke=None))
     p.append(circle(18, 7, 5, SUN, sw=2))
     p.append(circle(88, 7, 5, SUN, sw=2))
     # The dispenser: a chrome-framed niche set into the front, spout above, drip tray below;

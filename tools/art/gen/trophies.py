@@ -9,25 +9,26 @@ from banners import ribbon
 PLUM = "#5b4a5e"
 GREY, GREY_D, GREY_L = "#b9b3bd", "#8d8592", "#dcd7de"
 
-# (key, name) in the panel's order; the key is the one src/trophies/trophy_list.cpp uses.
+# (key, name) in the panel's order; the key is the one src/trophies/trophy_list.cpp uses. A cell
+# breaks the name in two lines at its "|"; the ribbon writes it on one.
 TROPHIES = [
-    ("first_customer", "First Customer"),
-    ("first_day", "First Day Done"),
-    ("day_5", "Day 5 Reached"),
-    ("day_10", "Day 10 Reached"),
-    ("day_15", "Day 15 Reached"),
-    ("all_20_days", "All 20 Days"),
-    ("no_wrong_serve", "Perfect Orders"),
-    ("nobody_left", "Everyone Served"),
-    ("served_100", "100 Customers"),
-    ("points_5000", "5,000 Point Day"),
-    ("drinks_50", "50 Drinks Brewed"),
-    ("flawless_run", "Flawless Run"),
+    ("first_customer", "First|Customer"),
+    ("first_day", "First Day|Done"),
+    ("day_5", "Day 5|Reached"),
+    ("day_10", "Day 10|Reached"),
+    ("day_15", "Day 15|Reached"),
+    ("all_20_days", "All 20|Days"),
+    ("no_wrong_serve", "Perfect|Orders"),
+    ("nobody_left", "Everyone|Served"),
+    ("served_100", "100|Customers"),
+    ("points_5000", "5,000|Point Day"),
+    ("drinks_50", "50 Drinks|Brewed"),
+    ("flawless_run", "Flawless|Run"),
 ]
 
 CELL_W, CELL_H = 170, 112
 TOAST_W, TOAST_H = 330, 60
-MEDAL_Y = 44            # the medal's centre in a cell
+MEDAL_Y = 30            # the medal's centre in a cell, its name in two lines below
 PANEL_W, PANEL_H = 760, 462
 GRID_X, GRID_Y, GRID_DX, GRID_DY = 26, 102, 178, 120
 CROSS = (689, 40, 26)   # centre and radius of the close button, in panel units: clear of the
@@ -35,7 +36,7 @@ CROSS = (689, 40, 26)   # centre and radius of the close button, in panel units:
 DAY_CELL_W, DAY_CELL_H = 106, 64
 DAYS_X, DAYS_Y, DAYS_DX, DAYS_DY = 24, 96, 114, 72
 SIDE_X, SIDE_W = 490, 246
-SIDE_BOXES = [(96, 128, "BEST RUN"), (236, 96, "MOST SERVED IN A DAY"), (344, 96, "RUNS FINISHED")]
+SIDE_BOXES = [(96, 128, "BEST RUN"), (236, 96, "MOST IN A DAY"), (344, 96, "RUNS FINISHED")]
 
 
 def emblem(key, ink, fill, light):
@@ -96,11 +97,10 @@ def cell(key, name, earned):
     cx = CELL_W / 2
     p = [rect(3, 3, CELL_W - 6, CELL_H - 6, "#fffaf0" if earned else "#efe9e4", r=14,
               stroke=SUN_D if earned else CREAM_D, sw=2.5),
-         group(medal(key, earned, 0.95), f"translate({cx},{MEDAL_Y - 6})")]
-    if earned:
-        p.append(text(cx, CELL_H - 13, name, 16, fill=OUT, stroke=None))
-    else:
-        p.append(text(cx, CELL_H - 13, name, 16, fill=PLUM, stroke=None, extra='opacity="0.9"'))
+         group(medal(key, earned, 0.7), f"translate({cx},{MEDAL_Y})")]
+    # Two short lines, large enough for a phone.
+    for i, line in enumerate(name.split("|")):
+        p.append(text(cx, CELL_H - 30 + 21 * i, line, 22, fill=OUT if earned else PLUM, stroke=None))
     return doc(CELL_W, CELL_H, "".join(p))
 
 
@@ -112,7 +112,7 @@ def toast(key, name):
          rect(2, 1.5, w - 6, h - 5, CREAM, r=16, stroke=RED, sw=3.5),
          group(medal(key, True, 0.68), "translate(34,28)"),
          text(70, 25, "TROPHY EARNED!", 22, fill=RED_D, stroke=None, anchor="start"),
-         text(70, 50, name, 23, fill=OUT, stroke=None, anchor="start")]
+         text(70, 50, name.replace("|", " "), 23, fill=OUT, stroke=None, anchor="start")]
     return doc(w, h, "".join(p))
 
 
@@ -150,11 +150,11 @@ def cartel_records():
         col, row = d % 4, d // 4
         x, y = DAYS_X + col * DAYS_DX, DAYS_Y + row * DAYS_DY
         p.append(rect(x, y, DAY_CELL_W, DAY_CELL_H, "#fffaf0", r=12, stroke=CREAM_D, sw=2.5))
-        p.append(text(x + DAY_CELL_W / 2, y + 21, f"DAY {d + 1}", 21, fill=PLUM, stroke=None))
+        p.append(text(x + DAY_CELL_W / 2, y + 21, f"DAY {d + 1}", 22, fill=PLUM, stroke=None))
         p.append(rect(x + 8, y + 26, DAY_CELL_W - 16, 32, PLUM, r=9, stroke=None, extra='opacity="0.85"'))
     for top, height, caption in SIDE_BOXES:
         p.append(rect(SIDE_X, top, SIDE_W, height, "#fffaf0", r=14, stroke=SUN_D, sw=2.5))
-        p.append(text(SIDE_X + SIDE_W / 2, top + 24, caption, 16, fill=PLUM, stroke=None))
+        p.append(text(SIDE_X + SIDE_W / 2, top + 26, caption, 22, fill=PLUM, stroke=None))
         p.append(rect(SIDE_X + 12, top + 34, SIDE_W - 24, 40, PLUM, r=10, stroke=None, extra='opacity="0.85"'))
     # The best run's date sits in a lighter well under its total.
     top = SIDE_BOXES[0][0]

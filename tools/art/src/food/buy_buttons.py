@@ -26,7 +26,7 @@ def sprite(dish):
     edge = rrect(3, 3, 114, 84, 16, "none")
     pic = dishes.draw(dish, 60 - 29, 2, 58, LINE)
     tag = rrect(8, 60, 62, 24, 12, SUN)
-    price = _coin(21, 72, 7) + text(48, 80.5, str(PRICES[dish - 1]), 19, sw=4.5)
+    price = _coin(21, 72, 7) + text(48, 81, str(PRICES[dish - 1]), 22, sw=4.5)
     return doc(W, H, base + face + edge + pic + tag + price)
 
 
