@@ -11,6 +11,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {serve} from '../../web/serve.mjs';
 import {pointAtBoard} from '../../web/stage.mjs';
+import {loadDriver} from './driver.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const pageDir = path.resolve(process.argv[2] || path.join(root, 'build/web'));
@@ -143,7 +144,7 @@ function missing(what) {
 }
 
 async function main() {
-  const {chromium} = await import('playwright-core').catch(() => missing('playwright-core'));
+  const {chromium} = await loadDriver('board test');
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
     console.error(`board test: no page in ${pageDir}; build it with scripts/web`);
     process.exit(2);
