@@ -73,8 +73,7 @@ var READ_AGAIN_MS = [50, 200, 800];
 
 // The audio context takes long to make, all of it on this thread. Made here,
 // while the code and the data are still on their way, it is ready when the
-// game asks. The canvas's WebGL context is not made ahead: the game sizes the
-// canvas first, and a context on it would be made again at each size.
+// game asks.
 function warmUp() {
   var sdl = Module['SDL2'] = Module['SDL2'] || {};
   var Context = window.AudioContext || window.webkitAudioContext;
@@ -86,6 +85,18 @@ function warmUp() {
 }
 // Once this script has asked for the code and the data.
 setTimeout(warmUp, 0);
+
+// So does the canvas's WebGL context, which would be most of the game's start.
+// A canvas has one: made here, in a task of its own, with the attributes the
+// game's renderer asks for (SDL's, through EGL), the renderer gets it back at
+// once; a canvas sized later keeps it. Should this one fail, the game's own
+// try says why.
+function makeContext() {
+  try {
+    Module['canvas'].getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
+  } catch (e) {}
+}
+setTimeout(makeContext, 0);
 
 // One tab at a time owns the save: a second waits, says so, and starts once the
 // first is closed or its game has ended.
@@ -138,7 +149,7 @@ Module['game'] = Object.assign({room: -1, step: -1, roomStep: -1, taps: 0, frame
 if (Module['firstPaintMs'] != null) Module['game'].firstPaintMs = Module['firstPaintMs'];
 Module['onRuntimeInitialized'] = function () {
   Module['game'].mainMs = performance.now();
-  fetchAssets();
+  setTimeout(fetchAssets, 0);  // a task of its own, not one more piece of the game's start
 };
 Module['onGameFrame'] = function (room, step, roomStep, taps, artScale) {
   var g = Module['game'];

@@ -21,7 +21,7 @@ namespace {
 
 using namespace quenbalo::sdl;
 
-constexpr const char* kIconSprite = "camarera_parada";  // the waitress herself
+[[maybe_unused]] constexpr const char* kIconSprite = "camarera_parada";  // the waitress herself
 
 // A developer's build shows every log line in the terminal; a player's only trouble.
 #ifdef NDEBUG
@@ -48,7 +48,10 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         // Only the demo ad service draws its pictures.
         first_pictures.emplace(assets.sprites, assets.dir, first_art_scale(assets.sprites, shown),
                                options.ads == Options::AdsMode::Demo);
+#ifndef __EMSCRIPTEN__
+        // A page has no window icon: its sheet goes in a band at a time like the rest.
         first_pictures->keep_picture_of(assets.sprites.find(kIconSprite));
+#endif
         first_pictures->start_first();
     };
     // --frames measures the work, not the display's rate.

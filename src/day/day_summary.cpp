@@ -18,9 +18,17 @@ constexpr const char* kClink = "cling_money";
 constexpr double kPlateDy = 4, kStarsDy = -50, kStarGap = 75;
 constexpr std::array<double, 3> kRowDy{-5, 30, 65};
 constexpr double kNumberDx = 10, kCaptionDx = -4;
-enum Caption { kServed = 0, kRunTotal = 1, kScore = 3, kServedWrong = 4, kWalkedOut = 5 };
-// The failed day's figures, from the panel's centre, and its tip under the panel.
-constexpr std::array<double, 4> kFailedRowDy{-50, -16, 18, 52};
+enum Caption {
+    kServed = 0,
+    kRunTotal = 1,
+    kScore = 3,
+    kServedWrong = 4,
+    kWalkedOut = 5,
+    kGoal = 6
+};
+// The failed day's figures, from the panel's centre, and its tip under the panel: the score and
+// the goal a row each, so that neither runs past the panel's edge.
+constexpr std::array<double, 5> kFailedRowDy{-60, -30, 0, 30, 60};
 constexpr double kFailedPlateDy = 4, kFailedCaptionDx = 18, kFailedNumberDx = 26, kTipDy = 176;
 
 int clamp_sum(int a, int b) {
@@ -108,10 +116,11 @@ void DaySummary::draw_failed(Canvas& canvas, const Entity& panel) const {
         canvas.sprite(c);
         g.fuente2.draw(canvas, panel.x + kFailedNumberDx, c.y - 2, figure, kWhite, 1);
     };
-    row(0, kScore, std::to_string(g.score) + " / " + std::to_string(g.goal_of(day_)));
-    row(1, kServed, std::to_string(served_));
-    row(2, kServedWrong, std::to_string(served_wrong_));
-    row(3, kWalkedOut, std::to_string(walked_out_));
+    row(0, kScore, std::to_string(g.score));
+    row(1, kGoal, std::to_string(g.goal_of(day_)));
+    row(2, kServed, std::to_string(served_));
+    row(3, kServedWrong, std::to_string(served_wrong_));
+    row(4, kWalkedOut, std::to_string(walked_out_));
     SpriteDraw tip;
     tip.sprite = sprites.find("day_tips");
     tip.frame = static_cast<int>(day_tip(served_wrong_, walked_out_));

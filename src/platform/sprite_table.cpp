@@ -165,31 +165,31 @@ std::string SpriteTable::file_at_scale(const std::string& sheet, int scale) cons
     return folder + std::to_string(scale) + "x/" + name;
 }
 
-void SpriteTable::list_missing_sheets() {
-    // A sheet the list leaves out loads after the listed ones, blended.
+void SpriteTable::list_sheets_of(const SpriteInfo& info) {
+    // A sheet the list leaves out loads after the listed ones, blended. The
+    // sprites before this one have theirs listed already: the table is read
+    // once per sprite, not once per sprite for each sprite.
     const auto list = [&](const std::string& file) {
         const bool listed = std::any_of(sheets_.begin(), sheets_.end(),
                                         [&](const SheetInfo& s) { return s.file == file; });
         if (!listed) sheets_.push_back({file, false, false, false, 0, 0, {}, false});
     };
-    for (const SpriteInfo& info : sprites_) {
-        list(info.sheet);
-        for (const std::string& file : info.frame_sheets)
-            list(file);
-    }
+    list(info.sheet);
+    for (const std::string& file : info.frame_sheets)
+        list(file);
 }
 
 void SpriteTable::add(SpriteInfo info) {
     const auto it = by_name_.find(info.name);
     if (it != by_name_.end()) {
         sprites_[static_cast<std::size_t>(it->second)] = std::move(info);
-        list_missing_sheets();
+        list_sheets_of(sprites_[static_cast<std::size_t>(it->second)]);
         return;
     }
     const SpriteId id = static_cast<SpriteId>(sprites_.size());
     by_name_.emplace(info.name, id);
     sprites_.push_back(std::move(info));
-    list_missing_sheets();
+    list_sheets_of(sprites_.back());
 }
 
 SpriteId SpriteTable::find(std::string_view name) const {

@@ -80,7 +80,7 @@ class SpriteTable {
     std::string file_at_scale(const std::string& sheet, int scale) const;
 
   private:
-    void list_missing_sheets();
+    void list_sheets_of(const SpriteInfo& info);
 
     std::vector<SpriteInfo> sprites_;
     std::vector<int> scales_;

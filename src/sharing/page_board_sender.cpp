@@ -97,7 +97,7 @@ void PageBoardSender::heard_upload(const std::string& file, int status, const st
 }
 
 void PageBoardSender::heard_best(int day, int status, const std::string& body) {
-    if (!ledger_.take_best(day, status, body)) to_ask_->clear();
+    if (!ledger_.take_best(day, status, body) && to_ask_) to_ask_->clear();
     next();
 }
 

@@ -1,7 +1,7 @@
 // The page and the online board, in the system's Chromium: a quenbalo-board of the test's own
 // (SQLite in a temporary folder, CORS for the page's origin alone) holding another player's day,
-// the built page pointed at it, days played with sharing off, on, and on while offline. Leaves a
-// screenshot of the best-runs panel's online side with its ranks.
+// the built page pointed at it, days played with sharing off, on, and on while offline, then the
+// page opened again. Leaves a screenshot of the best-runs panel's online side with its ranks.
 // Usage: node tests/web/board_test.mjs [PAGE_DIR] [BUILD_DIR] [SHOT_DIR]
 // (BUILD_DIR: a native build with quenbalo and server/quenbalo-board, build/debug by default)
 import {execFileSync, spawn} from 'node:child_process';
@@ -10,6 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {serve} from '../../web/serve.mjs';
+import {loadDriver} from './driver.mjs';
 import {pointAtBoard} from '../../web/stage.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -111,6 +112,30 @@ async function dayOnBoard(boardUrl, day) {
   return r.ok ? (await r.json()).scores : null;
 }
 
+// Waits until a file of the page's stored folder, as the browser's storage holds it, has
+// `lines` lines; read from a tab of the page's origin that runs no game.
+async function untilStoredLines(context, pageUrl, file, lines) {
+  const tab = await context.newPage();
+  try {
+    await tab.goto(`${pageUrl}manifest.webmanifest`);
+    await tab.waitForFunction(([key, want]) => new Promise((resolve) => {
+      const open = indexedDB.open('/save');
+      open.onerror = () => resolve(false);
+      open.onsuccess = () => {
+        const got = open.result.transaction('FILE_DATA', 'readonly').objectStore('FILE_DATA').get(key);
+        got.onerror = () => resolve(false);
+        got.onsuccess = () => {
+          open.result.close();
+          const text = got.result ? new TextDecoder().decode(got.result.contents) : '';
+          resolve(text.split('\n').filter(Boolean).length === want);
+        };
+      };
+    }), [`/save/${file}`, lines], {timeout: STATE_TIMEOUT_MS, polling: 250});
+  } finally {
+    await tab.close();
+  }
+}
+
 // The board as a browser meets it: from the page's origin the POST of JSON (preflighted) and
 // the GET are read; from any other origin the browser refuses them.
 async function corsOfTheBoard(browser, pageUrl, otherUrl, boardUrl) {
@@ -143,7 +168,7 @@ function missing(what) {
 }
 
 async function main() {
-  const {chromium} = await import('playwright-core').catch(() => missing('playwright-core'));
+  const {chromium} = await loadDriver('board test');
   if (!fs.existsSync(path.join(pageDir, 'index.html'))) {
     console.error(`board test: no page in ${pageDir}; build it with scripts/web`);
     process.exit(2);
@@ -253,10 +278,20 @@ async function main() {
     check('a day played offline waits and goes once the page is online', offline.sent === 2,
           `offline: ${JSON.stringify(offline)}; then ${JSON.stringify(await boardSays(page))}`);
 
+    // What went is kept in the page's stored folder: the next visit sends none of it again.
+    const posts = () => toBoard.filter((r) => r.startsWith('POST')).length;
+    const answerMs = await page.evaluate(() => window.boardAnswerMs);
+    await untilStoredLines(context, pageUrl, 'replays/board_sent', 3);
+    const postsBefore = posts();
+    await page.reload({waitUntil: 'load'});
+    await untilGame(page, () => window.quenbalo.game.board?.passes >= 1);
+    const revisit = await boardSays(page);
+    check('a new visit remembers what went and sends nothing twice',
+          posts() === postsBefore && revisit.unsent === 0 && revisit.sent === 0, JSON.stringify(revisit));
+
     const g = await game(page);
     check('no errors on the page, and the game plays on', errors.length === 0 && g.ended === null,
           errors.slice(0, 3).join(' | '));
-    const answerMs = await page.evaluate(() => window.boardAnswerMs);
     console.log(`the game's longest handling of one of the board's ${answerMs.length} answers: ` +
                 `${Math.max(...answerMs).toFixed(1)} ms (goal under 50 ms)`);
     console.log(`screenshot of the online side in ${shot}`);

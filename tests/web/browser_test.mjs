@@ -457,6 +457,61 @@ async function replaysInThePage(browser, url, phone, shotDir) {
 const median = (list) => [...list].sort((a, b) => a - b)[list.length >> 1];
 
 // What scripts/deps --browser brings: without it, one line says so.
+// The screens a player must read, as a phone held sideways shows them: the canvas alone, one
+// file a screen in outDir, for tools/legibility/measure_text. Each starts from a fresh save.
+async function readingShots(browser, phone, url, outDir) {
+  fs.mkdirSync(outDir, {recursive: true});
+  const until = async (page, steps) => {
+    const now = (await game(page)).step;
+    await untilGame(page, (s) => window.quenbalo.game.step >= s, now + steps);
+  };
+  const shoot = async (page, name) => {
+    await untilGame(page, () => window.quenbalo.game.artScale === 2);
+    fs.writeFileSync(path.join(outDir, `${name}.png`), await shotOf(page, {x: 0, y: 0, w: 854, h: 480}));
+  };
+  const open = async (query = '') => {
+    const context = await browser.newContext(phone);
+    const page = await context.newPage();
+    page.setDefaultNavigationTimeout(STATE_TIMEOUT_MS);
+    await page.goto(url + query, {waitUntil: 'load'});
+    return {context, page};
+  };
+  // The records panels over the menu: nothing of the menu's buttons peeks past their edges.
+  let {context, page} = await open();
+  await menuAfter90(page);
+  await shoot(page, 'menu');
+  for (const [button, name] of [['btn_achievements', 'trophies_empty'], ['btn_leaderboard', 'best_runs_empty']]) {
+    await tapRoom(page, centreOf(ROOM_MENU, button));
+    await until(page, 60);
+    await shoot(page, name);
+    await tapRoom(page, {x: 20, y: 240});
+    await until(page, 40);
+  }
+  // A first day: its hints and plates, the pause screen, the phone.
+  await tapRoom(page, centreOf(ROOM_MENU, 'btn_play'));
+  await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_GAME);
+  await until(page, 500);
+  await shoot(page, 'hints');
+  await tapRoom(page, centreOf(ROOM_GAME, 'btn_pausa'));
+  await until(page, 40);
+  await shoot(page, 'pause');
+  await tapRoom(page, {x: 427, y: 200});
+  await until(page, 40);
+  await tapRoom(page, centreOf(ROOM_GAME, 'telefono'));
+  await until(page, 60);
+  await shoot(page, 'restock');
+  await context.close();
+  // A day's opening banner (a first save has no new recipe to show, so it goes on into the
+  // day) and the run's end.
+  for (const [room, name, steps] of [[3, 'lets_go', 250], [4, 'final', 200]]) {
+    ({context, page} = await open(`?QUENBALO_WARP=250:${room}`));
+    await untilGame(page, (n) => window.quenbalo.game.step >= n, 250);
+    await until(page, steps);
+    await shoot(page, name);
+    await context.close();
+  }
+}
+
 function missing(what) {
   console.error(`browser test: no ${what}; scripts/deps --browser installs it`);
   process.exit(2);
@@ -497,6 +552,12 @@ async function main() {
   const phone = {viewport: {width: 915, height: 412}, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
   const figures = [];
   try {
+    // QUENBALO_PAGE_SHOTS=DIR: only the screenshots of the screens a player reads.
+    if (process.env.QUENBALO_PAGE_SHOTS) {
+      await readingShots(browser, phone, url, path.resolve(process.env.QUENBALO_PAGE_SHOTS));
+      console.log(`screenshots in ${path.resolve(process.env.QUENBALO_PAGE_SHOTS)}`);
+      return;
+    }
     // A phone held sideways.
     const context = await browser.newContext(phone);
     const traffic = countTraffic(context);

@@ -90,7 +90,7 @@ def day_selector():
          rect(4.5, 3.5, w - 9, h - 13, SKY, r=15, stroke=None),
          rect(14, 8, w - 28, 4, WHITE, r=2, stroke=None, extra='opacity="0.6"'),
          rect(1.5, 1.5, w - 3, h - 5, "none", r=18)]
-    p.append(shadow_text(52, 36, "DAY", 22))
+    p.append(shadow_text(52, 36, "DAY", 24))
     # The first digit's ink starts HALO past the pen point (30).
     well_l = 30 + font.HALO - 8
     p.append(rect(well_l, ink_top - 4, 86 - well_l, ink_bottom - ink_top + 8, PLUM, r=10, sw=2.5))

@@ -12,7 +12,7 @@ HINT_WORDS = ["Their order", "Tap this dish", "Brew a soda", "Grab the soda", "S
               "Collect the money", "Order more food", "Soda on its way", "Wrong food: bin it"]
 WORDS_W, WORDS_H = 280, 44
 GAUGE_W, GAUGE_H, GAUGE_STEPS = 62, 18, 24
-CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED", "SCORE", "WRONG TRAY", "WALKED OUT"]
+CAPTIONS = ["SERVED", "RUN TOTAL", "DAYS REPLAYED", "SCORE", "WRONG TRAY", "WALKED OUT", "GOAL"]
 CAPTION_W, CAPTION_H = 220, 34
 SWITCH_W, SWITCH_H = 190, 54
 RATING_W, RATING_H = 560, 300
@@ -118,10 +118,13 @@ def summary_plate():
     return doc(424, 178, rect(0, 0, 424, 178, CREAM, r=16, stroke=None))
 
 
+FINAL_W = 600  # room for both captions at their full size, with a margin
+
+
 def final_plate():
-    p = [rect(4, 7, 556, 50, OUT, r=22, stroke=None, extra='opacity="0.3"'),
-         rect(1.5, 1.5, 556, 50, CREAM, r=22)]
-    return doc(560, 58, "".join(p))
+    p = [rect(4, 7, FINAL_W - 4, 50, OUT, r=22, stroke=None, extra='opacity="0.3"'),
+         rect(1.5, 1.5, FINAL_W - 4, 50, CREAM, r=22)]
+    return doc(FINAL_W, 58, "".join(p))
 
 
 def sprites():
@@ -144,7 +147,7 @@ def sprites():
              origin=[RATING_W // 2, RATING_H // 2], shape="none", frames=[rating_overlay()]),
         dict(name="summary_plate", group="ui", size=[424, 178], origin=[212, 89], shape="none",
              frames=[summary_plate()]),
-        dict(name="final_plate", group="ui", size=[560, 58], origin=[280, 27], shape="none",
+        dict(name="final_plate", group="ui", size=[FINAL_W, 58], origin=[FINAL_W // 2, 27], shape="none",
              frames=[final_plate()]),
         dict(name="overlay_dim", group="ui", size=[16, 16], origin=[0, 0], shape="none",
              frames=[doc(16, 16, rect(0, 0, 16, 16, OUT, stroke=None))]),

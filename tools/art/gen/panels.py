@@ -110,7 +110,7 @@ def cartel_game_completed():
         p.append(poly(star(cx + dx, h / 2 + 30, 34, 15), SUN, sw=3))
     for dx in (-95, 95):
         p.append(poly(star(cx + dx, h / 2 - 10, 16, 7), SUN, sw=2.5))
-    p.append(text(cx, h - 24, "you run the best diner in town", 23, fill=PLUM, stroke=None))
+    p.append(text(cx, h - 23, "you run the best diner in town", 25, fill=PLUM, stroke=None))
     return doc(w, h, "".join(p))
 
 

@@ -142,7 +142,7 @@ def fondo_boot():
     p = [rect(0, 0, W, H, RED, stroke=None), rays(W / 2, H / 2, 700, 32, "#f05a66", rot=-90)]
     p.append(circle(W / 2, H / 2, 190, "#ff6b77", stroke=None, extra='opacity="0.6"'))
     p.append(logo(W / 2, H / 2 - 30, 104))
-    p.append(text(W / 2, H / 2 + 110, "the friendliest diner in town", 22, fill=CREAM, stroke=RED_D, sw=4))
+    p.append(text(W / 2, H / 2 + 110, "the friendliest diner in town", 24, fill=CREAM, stroke=RED_D, sw=4))
     for sx, sy, r in ((140, 110, 16), (720, 120, 13), (180, 380, 11), (690, 370, 17), (430, 70, 10)):
         p.append(poly(star(sx, sy, r, r * 0.45), SUN, sw=2.5))
     return doc(W, H, "".join(p))

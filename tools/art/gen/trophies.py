@@ -150,7 +150,7 @@ def cartel_records():
         col, row = d % 4, d // 4
         x, y = DAYS_X + col * DAYS_DX, DAYS_Y + row * DAYS_DY
         p.append(rect(x, y, DAY_CELL_W, DAY_CELL_H, "#fffaf0", r=12, stroke=CREAM_D, sw=2.5))
-        p.append(text(x + DAY_CELL_W / 2, y + 21, f"DAY {d + 1}", 22, fill=PLUM, stroke=None))
+        p.append(text(x + DAY_CELL_W / 2, y + 22, f"DAY {d + 1}", 23, fill=PLUM, stroke=None))
         p.append(rect(x + 8, y + 26, DAY_CELL_W - 16, 32, PLUM, r=9, stroke=None, extra='opacity="0.85"'))
     for top, height, caption in SIDE_BOXES:
         p.append(rect(SIDE_X, top, SIDE_W, height, "#fffaf0", r=14, stroke=SUN_D, sw=2.5))

@@ -1,4 +1,5 @@
-"""Just enough PNG reading for the art tools: header size and the alpha channel of 8-bit RGBA."""
+"""Just enough PNG reading for the art tools: header size and the alpha channel of 8-bit RGBA;
+and a file's pixel data compressed again at zlib's best."""
 import struct
 import zlib
 
@@ -13,6 +14,30 @@ def _chunks(data):
         length, kind = struct.unpack(">I4s", data[pos:pos + 8])
         yield kind, data[pos + 8:pos + 8 + length]
         pos += 12 + length
+
+
+def _chunk(kind, body):
+    return (struct.pack(">I", len(body)) + kind + body +
+            struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+
+
+def recompress(path):
+    """Writes the file's pixel data again at zlib's best level, the same pixels in fewer bytes
+    (a sheet is downloaded by the page, and its many small sheets compress worse at the default)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    chunks = list(_chunks(data))
+    pixels = zlib.decompress(b"".join(body for kind, body in chunks if kind == b"IDAT"))
+    out = [_SIGNATURE]
+    pixels_written = False
+    for kind, body in chunks:
+        if kind != b"IDAT":
+            out.append(_chunk(kind, body))
+        elif not pixels_written:  # all of it in place of the first IDAT
+            out.append(_chunk(b"IDAT", zlib.compress(pixels, 9)))
+            pixels_written = True
+    with open(path, "wb") as f:
+        f.write(b"".join(out))
 
 
 def size(path):
