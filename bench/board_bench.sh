@@ -54,6 +54,8 @@ fi
 # Starts a board; its port in $port once it listens.
 start_board() {
     local out="$work/board.out.$RANDOM"
+    # Made here, as the board's own redirection may come after the first look for its port.
+    : >"$out"
     "$build/server/quenbalo-board" "${board_args[@]}" >"$out" 2>"$out.err" &
     pids+=($!)
     board_pid=$!

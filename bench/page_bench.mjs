@@ -17,6 +17,7 @@ import path from 'node:path';
 import {fileURLToPath} from 'node:url';
 import {promisify} from 'node:util';
 import {serve} from '../web/serve.mjs';
+import {loadDriver} from '../tests/web/driver.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const root = path.resolve(here, '..');
@@ -40,7 +41,7 @@ const missing = (what) => {
   console.error(`page bench: no ${what}; scripts/deps --bench installs it`);
   process.exit(2);
 };
-const {chromium} = await import('playwright-core').catch(() => missing('playwright-core'));
+const {chromium} = await loadDriver('page bench', here, '--bench');
 const index = path.join(opts.page, 'index.html');
 if (!fs.existsSync(index)) {
   console.error(`page bench: no page in ${opts.page}; build it with scripts/web`);

@@ -6,7 +6,6 @@ Module['replayFiles'] = (function () {
   var MOST_BYTES = 16 * 1024 * 1024;
   var SAID_MS = 6000;
   var picked = 0;  // 0 none, 1 in, 2 could not be read
-  var picking = false;
 
   function two(n) { return (n < 10 ? '0' : '') + n; }
 
@@ -58,37 +57,39 @@ Module['replayFiles'] = (function () {
     picked = 2;
   }
 
+  // One picker for the page's life: a browser that never says the picker was
+  // closed (no "cancel" event) leaves nothing behind.
+  var input = null, pickInto = '';
   function pick(into) {
-    if (picking) return;
-    var input = document.createElement('input');
-    input.type = 'file';
-    input.accept = '.jsonl,.json,.txt,application/jsonl,application/json,text/plain';
-    input.style.display = 'none';
-    document.body.appendChild(input);
-    picking = true;
-    var done = function () {
-      picking = false;
-      input.remove();
-    };
-    input.addEventListener('cancel', done);
-    input.addEventListener('change', function () {
-      var file = input.files && input.files[0];
-      done();
-      if (!file) return;
-      if (file.size > MOST_BYTES) {
-        failed(file.name + ' cannot be watched: it is over 16 MB, no replay is that long');
-        return;
-      }
-      file.arrayBuffer().then(function (bytes) {
-        var slash = into.lastIndexOf('/');
-        FS.mkdirTree(into.slice(0, slash));
-        FS.writeFile(into, new Uint8Array(bytes));
-        picked = 1;
-      }, function (e) {
-        failed(file.name + ' cannot be watched: the browser could not read it (' + e.message + ')');
-      });
-    });
+    pickInto = into;
+    if (!input) {
+      input = document.createElement('input');
+      input.type = 'file';
+      input.accept = '.jsonl,.json,.txt,application/jsonl,application/json,text/plain';
+      input.style.display = 'none';
+      document.body.appendChild(input);
+      input.addEventListener('change', pickedOne);
+    }
+    input.value = '';
     input.click();
+  }
+
+  function pickedOne() {
+    var file = input.files && input.files[0];
+    var into = pickInto;
+    if (!file) return;
+    if (file.size > MOST_BYTES) {
+      failed(file.name + ' cannot be watched: it is over 16 MB, no replay is that long');
+      return;
+    }
+    file.arrayBuffer().then(function (bytes) {
+      var slash = into.lastIndexOf('/');
+      FS.mkdirTree(into.slice(0, slash));
+      FS.writeFile(into, new Uint8Array(bytes));
+      picked = 1;
+    }, function (e) {
+      failed(file.name + ' cannot be watched: the browser could not read it (' + e.message + ')');
+    });
   }
 
   function take() {

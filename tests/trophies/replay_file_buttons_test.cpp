@@ -61,7 +61,9 @@ TEST(ReplayFileButtonsTest, ThePanelsFileButtonsAskForWhatTheyShow) {
         s.step(canvas);
         const auto request = game::take_replay_file_request(menu);
         EXPECT_EQ(request ? std::optional(request->kind) : std::nullopt, c.asks);
-        if (request && request->kind == Kind::Save) EXPECT_EQ(request->day, 1);
+        if (request && request->kind == Kind::Save) {
+            EXPECT_EQ(request->day, 1);
+        }
         EXPECT_EQ(&s.world() != &menu, c.watches);
         EXPECT_TRUE(menu.exists("cartel_records")) << "the panel stays up";
     }

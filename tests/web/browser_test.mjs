@@ -396,6 +396,8 @@ async function replaysInThePage(browser, url, phone, shotDir) {
     // The page opened again finds it there, and the panel's eye watches it.
     await page.reload({waitUntil: 'load'});
     await menuAfter90(page);
+    // The panel is compared with itself later: at the art it will have then.
+    await untilGame(page, () => window.quenbalo.game.artScale === 2);
     const saveBefore = await page.evaluate(() => window.quenbalo.readSaveFile());
     await tapRoom(page, centreOf(ROOM_MENU, 'btn_leaderboard'));
     const opened = (await game(page)).step;
@@ -423,7 +425,9 @@ async function replaysInThePage(browser, url, phone, shotDir) {
     await untilGame(page, () => window.quenbalo.game.watching === false);
     const back = await game(page);
     await page.waitForTimeout(200);
-    const panelAgain = await differingShare(page, panel, await shotOf(page, {x: 0, y: 0, w: 854, h: 480}));
+    const panelBack = await shotOf(page, {x: 0, y: 0, w: 854, h: 480});
+    fs.writeFileSync(path.join(shotDir, 'best-runs-back.png'), panelBack);
+    const panelAgain = await differingShare(page, panel, panelBack);
     check('the page watches a day from the best-runs panel and Back returns to the panel',
           back.room === ROOM_MENU && panelAgain < 0.05,
           `room ${back.room}, ${(panelAgain * 100).toFixed(1)}% of the panel changed`);
