@@ -12,7 +12,6 @@ import {fileURLToPath} from 'node:url';
 import {serve} from '../../web/serve.mjs';
 import {loadDriver} from './driver.mjs';
 import {pointAtBoard} from '../../web/stage.mjs';
-import {loadDriver} from './driver.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const pageDir = path.resolve(process.argv[2] || path.join(root, 'build/web'));
