@@ -27,9 +27,8 @@ inline constexpr double kDayCellWidth = 106, kDayWellTop = 39.5;
 inline constexpr double kSideX = 490, kSideWidth = 246, kSideWellTop = 51.5;
 inline constexpr std::array<double, 3> kSideTops{96, 236, 344};  // best run, most served, runs
 inline constexpr double kDateTop = 96.5;                         // from the best run box's top
-// "Finish a day to fill this", over the middle of the day cells, while none has been played.
-inline constexpr double kEmptyX = 248, kEmptyY = 276;
-// The same words over the middle of the trophy cells, while nothing is kept.
-inline constexpr double kTrophiesEmptyX = 378, kTrophiesEmptyY = 278;
+// "Finish a day to fill this", in place of the middle row's wells while no day has been
+// played: its plate's middle 2 units over the origin, on the wells' middle (282).
+inline constexpr double kEmptyX = 248, kEmptyY = 284;
 
 }  // namespace quenbalo::game::panel_layout

@@ -22,10 +22,6 @@ constexpr double kEyeDu = 101, kEyeDv = 5, kEyeRadius = 8, kEyeReach = 12;
 constexpr Colour kEyeColour = 0x735e72;  // the wells' own grey-violet
 constexpr Colour kBadgeFill = 0xf0faff;  // the cells' own cream
 
-bool any_day_kept(const PlayRecord& r) {
-    return std::any_of(r.plays.begin(), r.plays.end(), [](auto plays) { return plays != 0; });
-}
-
 std::pair<double, double> eye_of(int d) {
     return {L::kDaysX + (d % L::kDayColumns) * L::kDaysDx + kEyeDu,
             L::kDaysY + (d / L::kDayColumns) * L::kDaysDy + kEyeDv};
@@ -109,8 +105,6 @@ void TrophyPanel::draw_content(Canvas& canvas) {
                L::kGridX + col * L::kGridDx + L::kCellWidth / 2,
                L::kGridY + row * L::kGridDy + L::kProgressTop, true);
     }
-    if (earned == 0 && !any_day_kept(record))
-        put(canvas, "records_empty", 0, L::kTrophiesEmptyX, L::kTrophiesEmptyY);
     const std::string count = std::to_string(trophy_count(earned));
     const double width = gs().fuente2.valid() ? gs().fuente2.width(count) : 0;
     number(canvas, count, L::kCountRight - width, L::kCountTop, false);

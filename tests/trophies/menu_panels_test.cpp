@@ -204,8 +204,9 @@ TEST(MenuPanelsTest, CountedTrophiesShowHowFarTheyHaveCome) {
     EXPECT_EQ(text.find("/50|"), std::string::npos) << "70 drinks earned it: " << text;
 }
 
-// Both panels say what fills them while no day is kept, and neither once one is; the
-// menu's buttons at the screen's edges are not drawn while a panel is over them.
+// The best-runs panel says what fills it while no day is kept, and not once one is (the
+// trophies always show their medals and counts); the menu's buttons at the screen's
+// edges are not drawn while a panel is over them.
 TEST(MenuPanelsTest, EachPanelSaysWhatFillsItAndHidesTheButtonsAtItsEdges) {
     const std::string played = "[data]\nvc=3\nnivel=4\n[extra]\nplays_day3=2\nbest_day3=1234\n";
     for (const auto& [button, kind] : {std::pair{"btn_achievements", "cartel_trofeos"},
@@ -216,7 +217,8 @@ TEST(MenuPanelsTest, EachPanelSaysWhatFillsItAndHidesTheButtonsAtItsEdges) {
                 World& world = s.world();
                 SpriteCanvas empty(world.sprites().find("records_empty"));
                 panel.draw(empty);
-                EXPECT_EQ(empty.drawn.size(), save.empty() ? 1u : 0u);
+                const bool says = save.empty() && std::string(kind) == "cartel_records";
+                EXPECT_EQ(empty.drawn.size(), says ? 1u : 0u);
                 for (const char* edge : {"btn_exit", "btn_musica"}) {
                     SpriteCanvas canvas(world.sprites().find(edge));
                     world.first(edge)->draw(canvas);

@@ -18,7 +18,7 @@ TIP_W, TIP_H = 540, 48
 FAILED_PLATE_W, FAILED_PLATE_H = 340, 168
 MENU_W, MENU_H = 160, 58
 GOES_ON_W, GOES_ON_H = 300, 44
-EMPTY_W, EMPTY_H = 360, 50
+EMPTY_W, EMPTY_H = 446, 40  # over one row of the best runs' wells, clear of its captions
 MOOD = 40
 
 
