@@ -422,6 +422,7 @@ function startDecoders() {
     for (var i = 0; i < DECODERS; i++) {
       var worker = new Worker(url);
       worker.onmessage = decodedOffThread;
+      worker.onerror = decodeAllHere;  // a host that lets no such worker run
       decoders.push(worker);
     }
   } catch (e) {
@@ -430,14 +431,23 @@ function startDecoders() {
   return decoders.length > 0;
 }
 
+// The workers cannot decode: what they were given decodes here, and the rest after it.
+function decodeAllHere() {
+  (decoders || []).forEach(function (w) { w.terminate(); });
+  decoders = [];
+  var waiting = [];
+  decoderJobs.forEach(function (job) { waiting.push(job.file); });
+  decoderJobs.clear();
+  waiting.forEach(decodeHere);
+}
+
 function decodedOffThread(e) {
   var job = decoderJobs.get(e.data.id);
   decoderJobs.delete(e.data.id);
   if (!job) return;
   if (e.data.unable) {  // a worker without a canvas: none of them has one
-    decoders.forEach(function (w) { w.terminate(); });
-    decoders = [];
     decodeHere(job.file);
+    decodeAllHere();
   } else if (e.data.error) {
     files.set(job.file, FAILED);
     console.warn('quenbalo: the browser cannot decode ' + job.file);

@@ -247,6 +247,35 @@ async function storageThatFails(browser, url, shotDir) {
 // build has a name of its own, so the open page finds none of them under its
 // own names and keeps to what it has (here the 1x art, once the window grows
 // to want the 2x), never drawing another build's pictures as its own.
+// Where the page's workers cannot decode pictures (a browser whose workers have
+// no canvas, a host that lets no such worker start), the pictures decode on the
+// page's own thread and the game plays on them.
+async function workersThatCannotDecode(browser, url) {
+  for (const how of ['no canvas in workers', 'no workers']) {
+    const context = await browser.newContext({viewport: {width: 854, height: 480}, deviceScaleFactor: 1});
+    try {
+      await context.addInitScript((how) => {
+        const Worker = window.Worker;
+        window.Worker = function (script) {
+          if (how === 'no workers') throw new DOMException('refused by the host', 'SecurityError');
+          return new Worker(URL.createObjectURL(new Blob(
+            [`self.OffscreenCanvas = undefined; importScripts(${JSON.stringify(script)});`])));
+        };
+      }, how);
+      const {page, errors} = await openPage(context);
+      await page.goto(url, {waitUntil: 'load'});
+      await untilGame(page, () => window.quenbalo.firstScaleIn?.() || window.quenbalo.game.ended !== null);
+      await menuAfter90(page);
+      const g = await game(page);
+      check(`with ${how} the pictures decode on the page's thread`,
+            g.ended === null && g.room === ROOM_MENU && errors.length === 0,
+            `room ${g.room}, ended ${g.ended}${errors.length ? ', ' + errors[0] : ''}`);
+    } finally {
+      await context.close();
+    }
+  }
+}
+
 async function hostUpdatedUnderAnOpenPage(browser) {
   const host = fs.mkdtempSync(path.join(os.tmpdir(), 'quenbalo-host-'));
   fs.cpSync(pageDir, host, {recursive: true});
@@ -772,6 +801,7 @@ async function main() {
           `art ${flatScale}x, ${flatLarger} file(s) of larger art`);
     await flat.close();
 
+    await workersThatCannotDecode(browser, url);
     const storageErrors = await storageThatFails(browser, url, shotDir);
     const replayErrors = await replaysInThePage(browser, url, phone, shotDir);
     await hostUpdatedUnderAnOpenPage(browser);

@@ -51,6 +51,7 @@ std::unique_ptr<PagePictureUpload> PagePictureUpload::start(SDL_Renderer* render
         error = "cannot make a texture of " + upload->file_ + ": " + sdl_error();
         return nullptr;
     }
+    upload->started_ = true;
     upload->rows_ = std::max(1, kBandBytes / std::max(1, upload->width_ * 4));
     upload->band_.resize(static_cast<std::size_t>(upload->width_) * 4 *
                          static_cast<std::size_t>(upload->rows_));
@@ -58,7 +59,8 @@ std::unique_ptr<PagePictureUpload> PagePictureUpload::start(SDL_Renderer* render
 }
 
 PagePictureUpload::~PagePictureUpload() {
-    page_picture_taken(file_.c_str());
+    // Not started, the pixels stay for the game's whole read of the picture.
+    if (started_) page_picture_taken(file_.c_str());
 }
 
 bool PagePictureUpload::copy(double budget_ms, std::string& error) {

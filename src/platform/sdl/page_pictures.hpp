@@ -42,6 +42,7 @@ class PagePictureUpload {
     TexturePtr texture_;
     std::vector<unsigned char> band_;
     int width_ = 0, height_ = 0, rows_ = 0, next_row_ = 0;
+    bool started_ = false;  // the texture is made: the pixels are this upload's
 };
 
 }  // namespace quenbalo::sdl
