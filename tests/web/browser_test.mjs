@@ -539,6 +539,33 @@ async function readingShots(browser, phone, url, outDir) {
     await shoot(page, name);
     await context.close();
   }
+  // The losses, as the page draws them: a clumsy first day played natively (the page has no
+  // self-playing player), opened from a file and watched at 4x; room steps of that day.
+  const native = process.env.QUENBALO_NATIVE_BINARY || path.join(root, 'build/debug/quenbalo');
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quenbalo-losses-'));
+  try {
+    execFileSync(native, ['--headless', '--autoplay', '--autoplay-skill', 'delay=30,mistakes=0.25,ahead=0,lapses=0.04',
+                          '--seed', '3', '--steps', '8000', '--save-dir', work]);
+    ({context, page} = await open());
+    await menuAfter90(page);
+    await tapRoom(page, centreOf(ROOM_MENU, 'btn_leaderboard'));
+    await until(page, 45);
+    const chooser = page.waitForEvent('filechooser', {timeout: STATE_TIMEOUT_MS});
+    await tapRoom(page, {x: 675, y: 49});
+    await (await chooser).setFiles(path.join(work, 'replays', '000001-day-01.jsonl'));
+    await untilGame(page, () => window.quenbalo.game.watching === true);
+    await tapRoom(page, {x: 28, y: 448});
+    await tapRoom(page, {x: 28, y: 448});
+    for (const [at, name] of [[1575, 'trophy_toast'], [3965, 'wrong_serve'], [7285, 'walked_out'],
+                              [7485, 'day_failed']]) {
+      await untilGame(page, ([r, n]) => window.quenbalo.game.room === r && window.quenbalo.game.roomStep >= n,
+                      [ROOM_GAME, at]);
+      await shoot(page, name);
+    }
+    await context.close();
+  } finally {
+    fs.rmSync(work, {recursive: true, force: true});
+  }
 }
 
 function missing(what) {
