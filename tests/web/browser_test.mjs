@@ -17,6 +17,8 @@ import {serve} from '../../web/serve.mjs';
 import {loadDriver} from './driver.mjs';
 
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+// The native build: it verifies the page's replays and plays days for the page to watch.
+const nativeBinary = process.env.QUENBALO_NATIVE_BINARY || path.join(root, 'build/debug/quenbalo');
 const pageDir = path.resolve(process.argv[2] || path.join(root, 'build/web'));
 const shotDir = path.resolve(process.argv[3] || path.join(root, 'build/web-test'));
 const ROOM_MENU = 1, ROOM_GAME = 2;
@@ -348,20 +350,26 @@ function nativeVerify(binary, file) {
   }
 }
 
+// The best-runs panel's open button, answered with FILES at the browser's picker.
+async function openReplayFile(page, files) {
+  const chooser = page.waitForEvent('filechooser', {timeout: STATE_TIMEOUT_MS});
+  await tapRoom(page, {x: 675, y: 49});
+  await (await chooser).setFiles(files);
+}
+
 // Replays in the page: a day played there is kept in its stored folder, watched
 // from the best-runs panel (the taps' rings, the speed, the skip, Back to the
 // panel, the save untouched), saved as a file that the native build verifies,
 // and a natively recorded one opened from a file and watched; a file that is no
 // replay gets one line on screen and in the page's log.
 async function replaysInThePage(browser, url, phone, shotDir) {
-  const native = process.env.QUENBALO_NATIVE_BINARY || path.join(root, 'build/debug/quenbalo');
-  if (!fs.existsSync(native)) {
+  if (!fs.existsSync(nativeBinary)) {
     check('replays in the page (the native build verifies them)', false,
-          `no native build at ${native}; build the debug preset first`);
+          `no native build at ${nativeBinary}; build the debug preset first`);
     return [];
   }
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quenbalo-replays-'));
-  execFileSync(native, ['--headless', '--autoplay', '--seed', '3', '--steps', '9000', '--save-dir', work]);
+  execFileSync(nativeBinary, ['--headless', '--autoplay', '--seed', '3', '--steps', '9000', '--save-dir', work]);
   const nativeReplay = path.join(work, 'replays', fs.readdirSync(path.join(work, 'replays')).sort()[0]);
   const context = await browser.newContext({...phone, acceptDownloads: true});
   const logged = [];
@@ -438,15 +446,13 @@ async function replaysInThePage(browser, url, phone, shotDir) {
     const file = await download;
     const saved = path.join(work, file.suggestedFilename());
     await file.saveAs(saved);
-    const verdict = nativeVerify(native, saved);
+    const verdict = nativeVerify(nativeBinary, saved);
     check('a replay saved from the page is named after its day and date and verifies natively',
           /^quenbalo-day-01-\d{4}-\d\d-\d\d\.jsonl$/.test(file.suggestedFilename()) && verdict.code === 0 &&
           fs.readFileSync(saved, 'utf8') === played, `${file.suggestedFilename()}: exit ${verdict.code}, ${verdict.line}`);
 
     // One recorded natively, opened from a file, is watched.
-    const chooser = page.waitForEvent('filechooser', {timeout: STATE_TIMEOUT_MS});
-    await tapRoom(page, {x: 675, y: 49});
-    await (await chooser).setFiles(nativeReplay);
+    await openReplayFile(page, nativeReplay);
     await untilGame(page, () => window.quenbalo.game.watching === true);
     await untilGame(page, ([r, n]) => window.quenbalo.game.room === r && window.quenbalo.game.roomStep >= n,
                     [ROOM_GAME, 400]);
@@ -456,10 +462,8 @@ async function replaysInThePage(browser, url, phone, shotDir) {
     check('a replay recorded natively, opened from a file in the page, is watched', true);
 
     // A file that is no replay: one line on screen and in the log, and the panel stays.
-    const badChooser = page.waitForEvent('filechooser', {timeout: STATE_TIMEOUT_MS});
-    await tapRoom(page, {x: 675, y: 49});
-    await (await badChooser).setFiles({name: 'notes.jsonl', mimeType: 'text/plain',
-                                       buffer: Buffer.from('{"version":1}\nnot json\n')});
+    await openReplayFile(page, {name: 'notes.jsonl', mimeType: 'text/plain',
+                                buffer: Buffer.from('{"version":1}\nnot json\n')});
     const line = await page.waitForFunction(() => {
       const shown = document.getElementById('replay-line');
       return shown && shown.style.display !== 'none' && shown.textContent;
@@ -541,18 +545,15 @@ async function readingShots(browser, phone, url, outDir) {
   }
   // The losses, as the page draws them: a clumsy first day played natively (the page has no
   // self-playing player), opened from a file and watched at 4x; room steps of that day.
-  const native = process.env.QUENBALO_NATIVE_BINARY || path.join(root, 'build/debug/quenbalo');
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quenbalo-losses-'));
   try {
-    execFileSync(native, ['--headless', '--autoplay', '--autoplay-skill', 'delay=30,mistakes=0.25,ahead=0,lapses=0.04',
+    execFileSync(nativeBinary, ['--headless', '--autoplay', '--autoplay-skill', 'delay=30,mistakes=0.25,ahead=0,lapses=0.04',
                           '--seed', '3', '--steps', '8000', '--save-dir', work]);
     ({context, page} = await open());
     await menuAfter90(page);
     await tapRoom(page, centreOf(ROOM_MENU, 'btn_leaderboard'));
     await until(page, 45);
-    const chooser = page.waitForEvent('filechooser', {timeout: STATE_TIMEOUT_MS});
-    await tapRoom(page, {x: 675, y: 49});
-    await (await chooser).setFiles(path.join(work, 'replays', '000001-day-01.jsonl'));
+    await openReplayFile(page, path.join(work, 'replays', '000001-day-01.jsonl'));
     await untilGame(page, () => window.quenbalo.game.watching === true);
     await tapRoom(page, {x: 28, y: 448});
     await tapRoom(page, {x: 28, y: 448});
