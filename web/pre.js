@@ -60,10 +60,12 @@ Module['preRun'].push(function () {
       if (again) { again = false; persist(); }
     });
   }
+  // The copy starts in a task of its own: it walks the whole folder, and the
+  // step that saved (a room's first, often) is long enough on a phone.
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename(from, to);
-    if (String(to).indexOf('/save/') === 0) persist();
+    if (String(to).indexOf('/save/') === 0) setTimeout(persist, 0);
   };
 });
 
@@ -72,8 +74,9 @@ Module['preRun'].push(function () {
 var READ_AGAIN_MS = [50, 200, 800];
 
 // The audio context takes long to make, all of it on this thread. Made here,
-// while the code and the data are still on their way, it is ready when the
-// game asks.
+// in a task of its own while the code and the data are still on their way, it
+// is ready when the game asks; once the browser's audio side is up (the page
+// asked it to start), making it is short.
 function warmUp() {
   var sdl = Module['SDL2'] = Module['SDL2'] || {};
   var Context = window.AudioContext || window.webkitAudioContext;
@@ -84,7 +87,7 @@ function warmUp() {
   }
 }
 // Once this script has asked for the code and the data.
-setTimeout(warmUp, 0);
+(Module['audioSide'] || Promise.resolve()).then(function () { setTimeout(warmUp, 0); });
 
 // So does the canvas's WebGL context, which would be most of the game's start.
 // A canvas has one: made here, in a task of its own, with the attributes the

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/start_stage.hpp"
+
 namespace quenbalo {
 namespace {
 
@@ -39,8 +41,10 @@ Result<Assets> load_assets(const std::filesystem::path& dir) {
     using R = Result<Assets>;
     auto sprites = SpriteTable::load(dir / "sprites.json");
     if (!sprites) return R::failure(sprites.error());
+    next_start_stage();  // the page reads its tables a task each
     auto sounds = SoundTable::load(dir / "sounds.json");
     if (!sounds) return R::failure(sounds.error());
+    next_start_stage();
     auto rooms = RoomTable::load(dir / "rooms.json");
     if (!rooms) return R::failure(rooms.error());
     return Assets{dir, std::move(*sprites), std::move(*sounds), std::move(*rooms)};
