@@ -94,7 +94,7 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
     }
 
     // Without its own files the game cannot run here, whatever it was asked.
-    next_start_stage();
+    next_start_stage();  // the page reads them in tasks of their own
     auto assets = load_assets(default_asset_dir());
     if (!assets) {
         err << "quenbalo: the game's files cannot be loaded (" << assets.error()

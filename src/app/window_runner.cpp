@@ -60,6 +60,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
 #endif
         first_pictures->start_first();
     };
+    next_start_stage();
     // --frames measures the work, not the display's rate.
     auto window = SdlWindow::open({options.fullscreen, !options.frames}, start_loading);
     if (!window) {
