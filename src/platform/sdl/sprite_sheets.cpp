@@ -112,9 +112,11 @@ bool SpriteSheets::opaque(SpriteId id) const {
 SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
     Decoded d{SurfacePtr(IMG_Load(file.string().c_str())), {}};
     // An opaque sheet comes without alpha, which a renderer takes only as a
-    // converted copy: convert it here, off the thread that draws.
+    // converted copy: convert it here, off the thread that draws, into the
+    // byte order the other sheets decode to, which a GL driver stores as it
+    // is (the boot picture goes in several times faster than in ARGB).
     if (d.picture && !SDL_ISPIXELFORMAT_ALPHA(d.picture->format->format))
-        d.picture.reset(SDL_ConvertSurfaceFormat(d.picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        d.picture.reset(SDL_ConvertSurfaceFormat(d.picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
     // SDL keeps its last error per thread: read it here. It frees a thread's
     // share of that only for threads it made itself, so let it go now.
     if (!d.picture) d.error = "cannot load the picture " + file.string() + ": " + sdl_error();
