@@ -78,5 +78,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # quenbalo_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUENBALO_HOMEPAGE}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the dependencies from the libraries it links
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6)")  # and the one it loads itself
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -1,3 +1,4 @@
+#include <future>
 #include <optional>
 
 #include "app/browser_loop.hpp"
@@ -9,6 +10,7 @@
 #include "platform/headless/headless_audio.hpp"
 #include "platform/sdl/art_scale.hpp"
 #include "platform/sdl/asset_loading.hpp"
+#include "platform/sdl/mixer_calls.hpp"
 #include "platform/sdl/screenshot_requests.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_canvas.hpp"
@@ -40,6 +42,11 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         return 2;
     }
 
+#ifndef __EMSCRIPTEN__
+    // The sound libraries load while the window is made: none of them is
+    // needed for the first frame.
+    auto mixer_calls = std::async(std::launch::async, MixerCalls::load);
+#endif
     // The first frame needs the boot picture only; the rest loads behind it.
     // The picture decodes while the renderer is made.
     AssetLoading::keep_big_blocks_apart();
@@ -62,7 +69,11 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         return 1;
     }
     SheetLoading& pictures = *first_pictures;
+#ifdef __EMSCRIPTEN__
     SdlAudio::Opened mixer = SdlAudio::open();
+#else
+    SdlAudio::Opened mixer = SdlAudio::open(mixer_calls.get());
+#endif
 #ifdef __EMSCRIPTEN__
     // The browser loop loads the sheets and the sounds one a frame.
     const SoundTable no_sounds;

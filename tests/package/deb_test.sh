@@ -29,6 +29,7 @@ expected="quenbalo_${version}_$(dpkg --print-architecture).deb"
 depends="$(dpkg-deb -f "$deb" Depends)"
 grep -q 'libsdl2-2.0-0' <<<"$depends" || fail "its dependencies miss SDL2: $depends"
 grep -q 'libcpp-httplib' <<<"$depends" || fail "its dependencies miss the board's HTTP: $depends"
+grep -q 'libsdl2-mixer-2.0-0' <<<"$depends" || fail "its dependencies miss the mixer: $depends"
 # As root lintian says so on a line of its own; the package's findings are the rest.
 lintian --allow-root --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian failed"; }
