@@ -7,10 +7,10 @@
 
 namespace quenbalo::sdl {
 
-// The SDL_mixer calls the game makes. The window loads the library itself,
-// from a thread of its own while the window is being made: linked with the
-// program, it and the thirty-odd decoder libraries under it were loaded before
-// main() at every start, ahead of the first frame. The page links it.
+// The SDL_mixer calls the game makes. The window loads the library itself
+// once its first frame is on screen: linked with the program, it and the
+// thirty-odd decoder libraries under it were loaded before main() at every
+// start, ahead of the first frame. The page links it.
 struct MixerCalls {
     decltype(&Mix_Init) init = nullptr;
     decltype(&Mix_Quit) quit = nullptr;
