@@ -75,7 +75,10 @@ class SdlWindow {
     std::optional<std::chrono::steady_clock::time_point> first_present_;
     // Without a display that carries fullscreen out, it is the window made the
     // display's size at its corner; where and how large it was before.
-    bool fullscreen_carried_out_ = true;
+    // Asked of the display once it matters (a second connection to it takes a
+    // while): fullscreen asked at the start, or the first toggle.
+    std::optional<bool> fullscreen_carried_out_;
+    bool fullscreen_carried_out();
     std::optional<SDL_Rect> windowed_;
     bool fullscreen_when_shown_ = false;
     void emulate_fullscreen(bool on);

@@ -271,7 +271,12 @@ std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::siz
     if (renderer == nullptr || in(sheet)) return std::nullopt;  // only checked
     TexturePtr texture = texture_of(renderer, d.picture.get());
     if (!texture) return "cannot make a texture of " + file.string() + ": " + sdl_error();
-    d.picture.reset();  // the texture holds the pixels now
+    // The texture holds the pixels now. Giving megabytes back takes a moment
+    // the first frame need not wait for: its sheets' go once it is shown.
+    if (loading_first_)
+        first_pixels_.push_back(std::move(d.picture));
+    else
+        d.picture.reset();
     place(sheet, std::move(texture));
     return std::nullopt;
 }
@@ -374,14 +379,20 @@ void SheetLoading::start_first() {
 }
 
 std::optional<std::string> SheetLoading::load_first(SDL_Renderer* renderer) {
+    loading_first_ = true;
     for (const std::size_t i : by_size_)
         if (needed(i, 0))
-            if (auto error = load_now(renderer, i)) return error;
+            if (auto error = load_now(renderer, i)) {
+                loading_first_ = false;
+                return error;
+            }
+    loading_first_ = false;
     held_ = true;
     return std::nullopt;
 }
 
 void SheetLoading::start_behind() {
+    first_pixels_.clear();
     if (!held_) return;
     held_ = false;
     start_next();
