@@ -74,9 +74,8 @@ Module['preRun'].push(function () {
 var READ_AGAIN_MS = [50, 200, 800];
 
 // The audio context takes long to make, all of it on this thread. Made here,
-// in a task of its own while the code and the data are still on their way, it
-// is ready when the game asks; once the browser's audio side is up (the page
-// asked it to start), making it is short.
+// while the code and the data are still on their way, it is ready when the
+// game asks.
 function warmUp() {
   var sdl = Module['SDL2'] = Module['SDL2'] || {};
   var Context = window.AudioContext || window.webkitAudioContext;
@@ -87,7 +86,7 @@ function warmUp() {
   }
 }
 // Once this script has asked for the code and the data.
-(Module['audioSide'] || Promise.resolve()).then(function () { setTimeout(warmUp, 0); });
+setTimeout(warmUp, 0);
 
 // So does the canvas's WebGL context, which would be most of the game's start.
 // A canvas has one: made here, in a task of its own, with the attributes the
