@@ -14,7 +14,7 @@ constexpr int kOverTheCover = -2000000;  // over the screen cover, too
 // the panel shows, between the day's and the goal's.
 constexpr TagPlace kOnTheWall{427, 414};
 constexpr TagPlace kAlongTheFoot{427, 452};
-constexpr TagPlace kOverTheScore{460, 452};
+constexpr TagPlace kOverTheScore{460, 445};
 }  // namespace
 
 void NotSavingTag::create() {
