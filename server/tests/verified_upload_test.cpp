@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -38,20 +39,32 @@ std::string edited(const std::string& replay,
     return out;
 }
 
+// A board of its own on a fresh folder, a client of it, and a whole run's days to send.
 class VerifiedUpload : public ::testing::Test {
   protected:
+    void SetUp() override {
+        ASSERT_GE(days_.replays.size(), 20u);
+        board_.emplace(std::vector<std::string>{"--data", dir_.string()});
+        ASSERT_GT(board_->port(), 0);
+        client_.emplace("127.0.0.1", board_->port());
+        client_->set_read_timeout(120, 0);
+    }
+    void TearDown() override {
+        client_.reset();
+        board_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    const PlayedDays& days_ = whole_run();
     std::filesystem::path dir_ = std::filesystem::temp_directory_path() /
                                  ("board-verified-" + std::to_string(std::random_device{}()));
-    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::optional<BoardProcess> board_;
+    std::optional<httplib::Client> client_;
 };
 
 TEST_F(VerifiedUpload, KeepsWhatPlaysAgainAndRefusesEveryForgery) {
-    const PlayedDays& days = whole_run();
-    ASSERT_GE(days.replays.size(), 20u);
-    BoardProcess board({"--data", dir_.string()});
-    ASSERT_GT(board.port(), 0);
-    httplib::Client client("127.0.0.1", board.port());
-    client.set_read_timeout(120, 0);
+    const PlayedDays& days = days_;
+    httplib::Client& client = *client_;
     const std::string& day1 = days.replays.front();
 
     const auto kept = client.Post("/v1/replays", upload(day1), "application/json");
@@ -109,12 +122,8 @@ TEST_F(VerifiedUpload, KeepsWhatPlaysAgainAndRefusesEveryForgery) {
 }
 
 TEST_F(VerifiedUpload, AWholeRunShowsOnlyWhenEveryDayChains) {
-    const PlayedDays& days = whole_run();
-    ASSERT_GE(days.replays.size(), 20u);
-    BoardProcess board({"--data", dir_.string()});
-    ASSERT_GT(board.port(), 0);
-    httplib::Client client("127.0.0.1", board.port());
-    client.set_read_timeout(120, 0);
+    const PlayedDays& days = days_;
+    httplib::Client& client = *client_;
     const auto runs = [&] {
         const auto r = client.Get("/v1/boards/run");
         return r ? nlohmann::json::parse(r->body)["runs"] : nlohmann::json();

@@ -5,12 +5,13 @@
 
 #include "app/game.hpp"
 #include "board/share_settings.hpp"
-#include "sharing/board_link_maker.hpp"
 #include "platform/demo_ad_service.hpp"
 #include "platform/number_text.hpp"
 #include "platform/offline_ad_service.hpp"
 #include "platform/sdl/system.hpp"
 #include "platform/shown_word.hpp"
+#include "sharing/board_link_maker.hpp"
+#include "shell/extra_kinds.hpp"
 #include "shell/save_keys.hpp"
 #include "trophies/trophies.hpp"
 
@@ -91,6 +92,7 @@ Session::Session(const Options& options, const Assets& assets, Backend backend,
     game::register_kinds(kinds_);
     world_.set_state(game::make_state());
     world_.set_after_draw([this] { dump_if_asked(); });
+    best_runs_panel_ = world_.kind_id(game::kBestRunsPanelKind);
     // Over the room: the ad service's overlays, and the rating prompt over those.
     world_.push_capture(*ad_service_);
     world_.push_capture(rating_overlay_);

@@ -119,6 +119,7 @@ class Session {
     bool watch_skip_ = false;
     bool watch_left_ = false;
     bool watch_from_menu_ = false;    // from the best-runs panel: the menu comes back after
+    KindId best_runs_panel_;          // looked for every step
     std::int64_t offered_panel_ = 0;  // the best-runs panel told of the replays kept
     const Assets& assets_;
 };

@@ -37,7 +37,7 @@ bool on(double x, double y, double cx) {
 
 void Session::watch_from_panel() {
     // A panel that has just come up is told which days have a replay to watch.
-    const Entity* panel = world_.first(game::kBestRunsPanelKind);
+    const Entity* panel = world_.first(best_runs_panel_);
     if (panel == nullptr) return;
     if (panel->id() != offered_panel_) {
         offered_panel_ = panel->id();

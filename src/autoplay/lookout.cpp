@@ -105,9 +105,9 @@ const PlayView& Lookout::look(const World& world, const AdService& ads) {
         view_.paused = g->isPaused;
         view_.brewing = game::drink_brewing(world) || game::brew_ticks(world) > 0;
         view_.walking = game::waitress_walking(world);
-        for (int s = 0; s < PlayView::kSeats; ++s) {
-            view_.patience[static_cast<std::size_t>(s)] = game::patience_left(world, s);
-        }
+        if (!customers_) customers_ = game::customer_kinds(world);
+        for (std::size_t s = 0; s < view_.patience.size(); ++s)
+            view_.patience[s] = game::patience_left(world, (*customers_)[s]);
         for (std::size_t i = 0; i < view_.tray.size(); ++i)
             view_.tray[i] = game::item_of(g->servido[i]);
         for (std::size_t s = 0; s < view_.orders.size(); ++s)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +40,7 @@ class Lookout {
     // kinds in the same order.
     std::vector<std::pair<const std::string*, const Sight*>> last_;
     std::vector<std::pair<const PlayView::Thing**, std::size_t>> firsts_;
+    std::optional<std::array<KindId, PlayView::kSeats>> customers_;  // the world's numbers
 };
 
 }  // namespace quenbalo

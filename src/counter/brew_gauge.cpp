@@ -7,6 +7,7 @@
 #include "counter/counter.hpp"
 #include "counter/drink_machine.hpp"
 #include "counter/drink_pickup.hpp"
+#include "platform/kind_cast.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -43,7 +44,7 @@ void BrewGauge::step() {
 }
 
 void BrewGauge::draw(Canvas& canvas) {
-    const auto* machine = dynamic_cast<const DrinkMachine*>(world().first(machine_));
+    const auto* machine = kind_cast<DrinkMachine>(world().first(machine_));
     if (machine == nullptr || !machine->visible) return;
     const bool waiting = drink_waiting(world(), pickup_);
     SpriteDraw gauge;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "counter/waitress.hpp"
+#include "platform/kind_cast.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -69,7 +70,7 @@ void TrayIcon::create() {
 
 void TrayIcon::step() {
     if (slot_ != 0) return;
-    const auto* her = dynamic_cast<const Camarera*>(world().first(her_));
+    const auto* her = kind_cast<Camarera>(world().first(her_));
     if (her == nullptr) return;
     const IconRow& row = row_for(*her);
     for (int slot = 0; slot < kTraySlots; ++slot) {

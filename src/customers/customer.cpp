@@ -8,6 +8,7 @@
 #include "customers/payment.hpp"
 #include "customers/seat_table.hpp"
 #include "customers/signals.hpp"
+#include "platform/kind_cast.hpp"
 #include "shell/floating_points.hpp"
 #include "shell/game_events.hpp"
 #include "shell/waitress_trip.hpp"
@@ -220,8 +221,19 @@ bool money_waiting(const World& world, int seat) {
 }
 
 int patience_left(const World& world, int seat) {
-    const auto* her = dynamic_cast<const Customer*>(world.first(game::seat(seat).customer));
+    return patience_left(world, world.kind_id(game::seat(seat).customer));
+}
+
+int patience_left(const World& world, KindId customer) {
+    const auto* her = kind_cast<Customer>(world.first(customer));
     return her != nullptr ? her->patience_left() : -1;
+}
+
+std::array<KindId, kTables> customer_kinds(const World& world) {
+    std::array<KindId, kTables> kinds;
+    for (int s = 0; s < kTables; ++s)
+        kinds[static_cast<std::size_t>(s)] = world.kind_id(game::seat(s).customer);
+    return kinds;
 }
 
 bool Customer::accepts_taps() const {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "customers/customer.hpp"
+#include "customers/customers.hpp"
 #include "customers/seat_table.hpp"
+#include "platform/kind_cast.hpp"
 
 namespace quenbalo::game {
 namespace {
@@ -20,10 +22,6 @@ constexpr double kWordHalf = 110, kRoomWidth = 854, kEdge = 4;
 
 bool has(const Items& items, int item) {
     return std::find(items.begin(), items.end(), item) != items.end();
-}
-
-const Customer* customer_at(const World& world, int seat_no) {
-    return dynamic_cast<const Customer*>(world.first(seat(seat_no).customer));
 }
 
 }  // namespace
@@ -42,6 +40,9 @@ Mood mood_of(int patience_left) {
 
 void CustomerMoods::create() {
     depth = kDepth;
+    customers_ = customer_kinds(world());
+    face_ = world().sprites().find("customer_mood");
+    words_ = world().sprites().find("loss_words");
     events_.start(world());
 }
 
@@ -59,24 +60,23 @@ void CustomerMoods::step() {
 std::optional<Mood> CustomerMoods::shown_mood(int s) const {
     // One who got up unserved or was served wrong leaves cross.
     if (said_[static_cast<std::size_t>(s)]) return Mood::Cross;
-    const Customer* her = customer_at(world(), s);
+    const Customer* her = customer_at(s);
     if (her == nullptr || !her->seated() || her->served() || her->patience_left() < 0)
         return std::nullopt;
     return mood_of(her->patience_left());
 }
 
 void CustomerMoods::draw(Canvas& canvas) {
-    const SpriteTable& sprites = world().sprites();
     for (int s = 0; s < kTables; ++s) {
         const Seat& place = seat(s);
         const auto& said = said_[static_cast<std::size_t>(s)];
-        const Customer* her = customer_at(world(), s);
+        const Customer* her = customer_at(s);
         const bool waiting =
             her != nullptr && her->seated() && !her->served() && her->patience_left() >= 0;
         // One who got up unserved or was served wrong leaves cross.
         if (waiting || said) {
             SpriteDraw face;
-            face.sprite = sprites.find("customer_mood");
+            face.sprite = face_;
             face.frame = static_cast<int>(said ? Mood::Cross : mood_of(her->patience_left()));
             face.x = place.note_x + kMoodDx;
             face.y = place.note_y + kMoodDy;
@@ -86,13 +86,17 @@ void CustomerMoods::draw(Canvas& canvas) {
         }
         if (!said) continue;
         SpriteDraw word;
-        word.sprite = sprites.find("loss_words");
+        word.sprite = words_;
         word.frame = static_cast<int>(said->word);
         word.x = std::clamp(place.note_x, kWordHalf + kEdge, kRoomWidth - kWordHalf - kEdge);
         word.y = place.note_y + kWordDy;
         word.alpha = std::clamp((kWordSteps - said->age) / double{kFadeSteps}, 0.0, 1.0);
         canvas.sprite(word);
     }
+}
+
+const Customer* CustomerMoods::customer_at(int seat) const {
+    return kind_cast<Customer>(world().first(customers_[static_cast<std::size_t>(seat)]));
 }
 
 void CustomerMoods::dump_fields(nlohmann::json& out) const {

@@ -9,6 +9,8 @@
 
 namespace quenbalo::game {
 
+class Customer;
+
 // Why a customer went away unhappy, in the order of the frames of their picture.
 enum class LossWord { NoSoda, NotMySoda, DishMissing, WrongDish, TooSlow };
 
@@ -39,8 +41,11 @@ class CustomerMoods final : public GameEntity {
     };
     // The face beside the seat's customer, if one shows.
     std::optional<Mood> shown_mood(int seat) const;
+    const Customer* customer_at(int seat) const;
     std::array<std::optional<Said>, kTables> said_{};
     EventReader events_;
+    std::array<KindId, kTables> customers_{};
+    SpriteId face_ = kNoSprite, words_ = kNoSprite;
 };
 
 }  // namespace quenbalo::game

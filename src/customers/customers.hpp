@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/kind_registry.hpp"
 #include "platform/world.hpp"
 #include "shell/game_state.hpp"
@@ -23,5 +25,10 @@ bool money_waiting(const World& world, int seat);
 // Steps until the seat's customer gets up (-1: nobody, or her order is not up
 // yet): her patience, or the short wait after a serve.
 int patience_left(const World& world, int seat);
+// The same for the customer kind of a seat, as customer_kinds numbers them: for
+// the few who ask every step.
+int patience_left(const World& world, KindId customer);
+// Each seat's customer kind as this world numbers it.
+std::array<KindId, kTables> customer_kinds(const World& world);
 
 }  // namespace quenbalo::game

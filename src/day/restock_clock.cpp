@@ -11,11 +11,13 @@ constexpr double kClockX = 300, kClockY = 446, kWordsX = 470, kWordsY = 446;
 
 void RestockClock::create() {
     depth = kDepth;
+    panel_ = world().kind_id("cartel_comprar");
+    hand_ = world().kind_id("aguja_reloj");
 }
 
 void RestockClock::draw(Canvas& canvas) {
-    if (!world().exists("cartel_comprar")) return;
-    const auto* clock = dynamic_cast<const DayClock*>(world().first("aguja_reloj"));
+    if (!world().exists(panel_)) return;
+    const auto* clock = dynamic_cast<const DayClock*>(world().first(hand_));
     if (clock == nullptr) return;
     const SpriteTable& sprites = world().sprites();
     SpriteDraw face;

@@ -11,6 +11,9 @@ class RestockClock final : public GameEntity {
   public:
     void create() override;
     void draw(Canvas& canvas) override;
+
+  private:
+    KindId panel_, hand_;
 };
 
 }  // namespace quenbalo::game

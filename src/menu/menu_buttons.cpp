@@ -17,6 +17,7 @@ void PanelButton::tap(double, double) {
 void BtnExit::create() {
     set_sprite("btn_exit");
     PopIn::create();
+    panels_.emplace(world());
 }
 
 void BtnExit::tap(double, double) {
@@ -25,7 +26,7 @@ void BtnExit::tap(double, double) {
 }
 
 void BtnExit::draw(Canvas& canvas) {
-    if (!menu_panel_open(world())) draw_self(canvas);
+    if (!panels_ || !panels_->open(world())) draw_self(canvas);
 }
 
 }  // namespace quenbalo::game

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "menu/pop_in.hpp"
+#include "menu/under_panel.hpp"
 #include "shell/extra_kinds.hpp"
 
 namespace quenbalo::game {
@@ -23,6 +26,9 @@ class BtnExit final : public PopIn {
     void create() override;
     void tap(double x, double y) override;
     void draw(Canvas& canvas) override;
+
+  private:
+    std::optional<MenuPanels> panels_;
 };
 
 }  // namespace quenbalo::game

@@ -21,6 +21,7 @@ void MusicButton::create() {
     sig = world().random().range(1, 10);
     image_speed = 0;
     show(sound_on());
+    panels_.emplace(world());
 }
 
 void MusicButton::show(bool on) {
@@ -42,7 +43,7 @@ void MusicButton::step() {
 }
 
 void MusicButton::draw(Canvas& canvas) {
-    if (!menu_panel_open(world())) draw_self(canvas);
+    if (!panels_ || !panels_->open(world())) draw_self(canvas);
 }
 
 void MusicButton::tap(double, double) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "menu/under_panel.hpp"
 #include "shell/game_entity.hpp"
 
 namespace quenbalo::game {
@@ -20,6 +23,7 @@ class MusicButton final : public GameEntity {
     int act = 0;
     int sig = 1;
     int sonando = 0;
+    std::optional<MenuPanels> panels_;
 };
 
 }  // namespace quenbalo::game

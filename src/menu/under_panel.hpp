@@ -5,11 +5,21 @@
 
 namespace quenbalo::game {
 
-// True while a records panel is open over the menu. The menu's buttons near the
+// Whether a records panel is open over the menu. The menu's buttons near the
 // screen's edges are not drawn then: half under the panel, they would peek out
-// past its edge, and they take no taps anyway.
-inline bool menu_panel_open(const World& world) {
-    return world.first(kTrophyPanelKind) != nullptr || world.first(kBestRunsPanelKind) != nullptr;
-}
+// past its edge, and they take no taps anyway. Asked every draw, so the panels'
+// kinds are looked up once, when the button is made.
+class MenuPanels {
+  public:
+    explicit MenuPanels(const World& world)
+        : trophies_(world.kind_id(kTrophyPanelKind)),
+          best_runs_(world.kind_id(kBestRunsPanelKind)) {}
+    bool open(const World& world) const {
+        return world.exists(trophies_) || world.exists(best_runs_);
+    }
+
+  private:
+    KindId trophies_, best_runs_;
+};
 
 }  // namespace quenbalo::game

@@ -25,7 +25,7 @@ int Entity::alarm_value(int n) const {
     return alarms_[static_cast<std::size_t>(n)];
 }
 
-void Entity::run_alarms(std::int64_t now) {
+void Entity::run_armed_alarms(std::int64_t now) {
     // Most entities have no alarm set most of the time: only the armed ones are
     // looked at, still in number order, and one set by a handler on the way is
     // seen as before.
@@ -43,11 +43,6 @@ void Entity::run_alarms(std::int64_t now) {
 
 tween::Props Entity::props() {
     return {&x, &y, &alpha, &xscale, &yscale, &angle};
-}
-
-void Entity::advance_tweens(std::int64_t now) {
-    if (tweens_.idle()) return;
-    tweens_.advance(now, props());
 }
 
 using tween::request;
@@ -110,7 +105,7 @@ void Entity::advance_motion() {
         if (!path_loop_ && path_distance_ >= length) path_.reset();
     }
 
-    if (const SpriteInfo* info = sprite_info(); info != nullptr && image_speed != 0) {
+    if (const SpriteInfo* info = image_speed != 0 ? sprite_info() : nullptr; info != nullptr) {
         const double n = info->frame_count();
         frame += image_speed;
         if (frame >= n && frame < 2 * n) {

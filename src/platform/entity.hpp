@@ -99,9 +99,16 @@ class Entity {
 
   private:
     friend class World;
-    void run_alarms(std::int64_t now);
+    // Most entities have no alarm set and no tween running most of the time:
+    // the step's passes look no further for those.
+    void run_alarms(std::int64_t now) {
+        if (armed_ != 0) run_armed_alarms(now);
+    }
+    void run_armed_alarms(std::int64_t now);
     void advance_motion();
-    void advance_tweens(std::int64_t now);
+    void advance_tweens(std::int64_t now) {
+        if (!tweens_.idle()) tweens_.advance(now, props());
+    }
     tween::Props props();
 
     World* world_ = nullptr;  // the world that owns this entity

@@ -70,6 +70,7 @@ Handle World::make(std::string_view kind, double x, double y, std::int64_t& next
     e->y = y;
     slot.entity = std::move(e);
     order_.push_back(h);
+    order_entities_.push_back(slot.entity.get());
     ++kinds_seen_[slot.entity->kind_id_.index - 1].count;
     Entity& created = *slot.entity;
     created.create();
@@ -90,14 +91,20 @@ void World::destroy(Handle h) {
 void World::compact() {
     if (!order_dirty_) return;
     order_dirty_ = false;
-    std::erase_if(order_, [this](const Handle& h) {
+    std::size_t kept = 0;
+    for (const Handle& h : order_) {
         Slot& s = slots_[h.slot - 1];
-        if (s.generation != h.generation || !s.entity) return true;
-        if (s.entity->alive_) return false;
-        graveyard_.push_back(std::move(s.entity));
-        free_slots_.push_back(h.slot - 1);
-        return true;
-    });
+        if (s.generation != h.generation || !s.entity) continue;
+        if (!s.entity->alive_) {
+            graveyard_.push_back(std::move(s.entity));
+            free_slots_.push_back(h.slot - 1);
+            continue;
+        }
+        order_entities_[kept] = s.entity.get();
+        order_[kept++] = h;
+    }
+    order_.resize(kept);
+    order_entities_.resize(kept);
 }
 
 Entity* World::first(KindId kind) const {
@@ -208,12 +215,12 @@ void World::step(Canvas& canvas) {
     if (room_start_pending_) start_room();
 
     // 1. Tweens.
-    for (const Handle& h : snapshot())
-        if (Entity* e = resolve(h); e != nullptr && e->active_) e->advance_tweens(now_);
+    for (Entity* e : step_pass())
+        if (e->alive_ && e->active_) e->advance_tweens(now_);
 
     // 2. Alarms.
-    for (const Handle& h : snapshot())
-        if (Entity* e = resolve(h); e != nullptr && e->active_) e->run_alarms(now_);
+    for (Entity* e : step_pass())
+        if (e->alive_ && e->active_) e->run_alarms(now_);
 
     // 3. Taps, then the Back key and messages.
     const auto taps = std::move(taps_);
@@ -232,12 +239,12 @@ void World::step(Canvas& canvas) {
     }
 
     // 4. Step handlers.
-    for (const Handle& h : snapshot())
-        if (Entity* e = resolve(h); e != nullptr && e->active_) e->step();
+    for (Entity* e : step_pass())
+        if (e->alive_ && e->active_) e->step();
 
     // 5. Motion, paths, animation, timelines.
-    for (const Handle& h : snapshot())
-        if (Entity* e = resolve(h); e != nullptr && e->active_) e->advance_motion();
+    for (Entity* e : step_pass())
+        if (e->alive_ && e->active_) e->advance_motion();
     particles_.step();
     save().end_moment();
 
@@ -347,8 +354,8 @@ const std::vector<Entity*>& World::DepthOrder::of(const std::vector<Entity*>& cr
 void World::draw(Canvas& canvas) {
     shown_.clear();
     on_top_.clear();
-    for (const Handle& h : order_)
-        if (Entity* e = resolve(h); e != nullptr && e->active_ && e->visible)
+    for (Entity* e : order_entities_)
+        if (e->alive_ && e->active_ && e->visible)
             (e->drawn_on_top ? on_top_ : shown_).push_back(e);
     // Each list is in creation order, which is the end pass's order.
     const auto layer = [&canvas](const std::vector<Entity*>& created, DepthOrder& order) {

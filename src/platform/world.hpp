@@ -13,6 +13,7 @@
 
 #include "platform/announcements.hpp"
 #include "platform/entity.hpp"
+#include "platform/kind_cast.hpp"
 #include "platform/kind_registry.hpp"
 #include "platform/particles.hpp"
 #include "platform/room_table.hpp"
@@ -76,7 +77,7 @@ class World {
     Handle create_extra(std::string_view kind, double x, double y);
     template <class T = Entity>
     T* get(Handle h) const {
-        return dynamic_cast<T*>(resolve(h));
+        return kind_cast<T>(resolve(h));
     }
     void destroy(Handle h);
     // The number of a kind in this world, for the look-ups a step makes again and
@@ -202,6 +203,13 @@ class World {
         pass_.assign(order_.begin(), order_.end());
         return pass_;
     }
+    // The same for the step's own passes, as the entities themselves: nothing is
+    // freed before the step's compaction (the killed wait in the graveyard), so
+    // one killed on the way is still there to be seen as not alive.
+    const std::vector<Entity*>& step_pass() {
+        step_pass_.assign(order_entities_.begin(), order_entities_.end());
+        return step_pass_;
+    }
     // The kind's number if the world has met that name, none otherwise.
     KindId known_kind(std::string_view kind) const;
     int count_of(KindId kind) const {
@@ -224,7 +232,9 @@ class World {
 
     std::vector<Slot> slots_;
     std::vector<std::uint32_t> free_slots_;
-    std::vector<Handle> order_;  // creation order; gone entries removed by compact()
+    std::vector<Handle> order_;            // creation order; gone entries removed by compact()
+    std::vector<Entity*> order_entities_;  // order_'s entities, entry for entry
+    std::vector<Entity*> step_pass_;
     std::vector<Handle> pass_;
     bool order_dirty_ = false;
     std::vector<std::unique_ptr<Entity>> graveyard_;

@@ -13,6 +13,7 @@ void DayWatch::begin(const World& world) {
     today_.day = g.nivel;
     today_.goal = g.goal_of(g.nivel);
     today_.run_before = g.hscore;
+    customers_ = customer_kinds(world);
     events_.start(world);
 }
 
@@ -52,7 +53,8 @@ bool DayWatch::look(const World& world) {
     });
     today_.steps = static_cast<int>(world.room_step());
     for (int s = 0; s < kTables; ++s)
-        patience_[static_cast<std::size_t>(s)] = patience_left(world, s);
+        patience_[static_cast<std::size_t>(s)] =
+            patience_left(world, customers_[static_cast<std::size_t>(s)]);
     return ended_;
 }
 

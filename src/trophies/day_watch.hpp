@@ -23,7 +23,8 @@ class DayWatch {
     DayFigures today_;
     EventReader events_;
     bool ended_ = false;
-    std::array<int, kTables> patience_{};  // each seat's, as last looked at
+    std::array<int, kTables> patience_{};      // each seat's, as last looked at
+    std::array<KindId, kTables> customers_{};  // the seats' customer kinds
 };
 
 }  // namespace quenbalo::game

@@ -9,6 +9,7 @@
 #include "app/session.hpp"
 #include "replay/replay_shelf.hpp"
 #include "replay/replay_text.hpp"
+#include "support/best_runs_panel.hpp"
 #include "support/game_run.hpp"
 #include "support/headless_session.hpp"
 #include "support/temp_dir.hpp"
@@ -147,26 +148,12 @@ TEST(ReplayDayTest, TheBestRunsPanelWatchesADaysBestAndComesBack) {
     ASSERT_EQ(run_game(save.path(), {"--autoplay", "--steps", "9000"}).exit_code, 0);
     const auto assets = load_assets(default_asset_dir());
     ASSERT_TRUE(assets) << assets.error();
-    Options options;
-    options.headless = true;
-    options.seed = 1;
-    options.save_dir = save.path();
-    HeadlessSession h(options, *assets);
+    HeadlessSession h(headless_options(save.path()), *assets);
     ASSERT_TRUE(h.session) << h.session.error();
     Session& s = **h.session;
     NullCanvas canvas;
-    const auto run_to = [&](std::int64_t step) {
-        while (s.world().now() < step) {
-            s.feed_script();
-            s.step(canvas);
-        }
-    };
     World& menu = s.world();
-    run_to(330);
-    const auto button = menu.tap_point("btn_leaderboard");
-    ASSERT_TRUE(button);
-    s.queue_tap(button->x, button->y);
-    run_to(380);
+    ASSERT_TRUE(open_best_runs_panel(s, canvas));
     // Day 1's eye, on its cell's top right corner.
     s.queue_tap(172, 110);
     s.step(canvas);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/session.hpp"
+#include "support/best_runs_panel.hpp"
 #include "support/game_run.hpp"
 #include "support/headless_session.hpp"
 #include "support/temp_dir.hpp"
@@ -38,24 +39,12 @@ TEST(ReplayFileButtonsTest, ThePanelsFileButtonsAskForWhatTheyShow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Options options;
-        options.headless = true;
-        options.seed = 1;
-        options.save_dir = save.path();
-        HeadlessSession h(options, *assets);
+        HeadlessSession h(headless_options(save.path()), *assets);
         ASSERT_TRUE(h.session) << h.session.error();
         Session& s = **h.session;
         NullCanvas canvas;
         World& menu = s.world();
-        while (menu.now() < 330) {
-            s.feed_script();
-            s.step(canvas);
-        }
-        const auto button = menu.tap_point("btn_leaderboard");
-        ASSERT_TRUE(button);
-        s.queue_tap(button->x, button->y);
-        while (menu.now() < 380)
-            s.step(canvas);
+        ASSERT_TRUE(open_best_runs_panel(s, canvas));
         if (c.offered) game::offer_replay_files(menu);
         s.queue_tap(c.x, c.y);
         s.step(canvas);

@@ -904,7 +904,8 @@ async function main() {
                  ...slowPage.errors, ...storageErrors, ...replayErrors];
     check('no errors on the page', all.length === 0, all.slice(0, 3).join(' | '));
 
-    figures.push(`download: ${menuBytes} bytes until the menu is playable (goal 2500000), ` +
+    figures.push(`download: ${menuBytes} bytes from the test's own server until the menu is playable ` +
+                 `(the 2500000 budget is the bundle test's, served as a plain host serves it), ` +
                  `${allBytes} with the 2x art (goal 5000000)`);
     for (const f of firstVisit) console.log(`  ${f.path} ${f.bytes}${f.worker ? ' (service worker)' : ''}`);
     const paints = runningFirst.map((t) => t.paint ?? t.frame), frames = runningFirst.map((t) => t.frame);
