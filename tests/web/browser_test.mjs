@@ -186,10 +186,8 @@ function differingShare(page, one, other) {
   }, [one.toString('base64'), other.toString('base64')]);
 }
 
-// A read of the stored progress that fails (a lost connection, or no storage at
-// all) is tried again; storage that stays unreadable is never written, and the
-// game says it is not saving. The page's ?idb-fails=N makes the first N opens
-// of the storage throw, as the browser does then.
+// The page's ?idb-fails=N (or always) makes the first N opens of the storage
+// throw, as the browser does on a lost connection.
 function storageFailsOnAsking(context) {
   return context.addInitScript(() => {
     const fails = new URLSearchParams(location.search).get('idb-fails');
@@ -203,6 +201,9 @@ function storageFailsOnAsking(context) {
   });
 }
 
+// A read of the stored progress that fails (a lost connection, or no storage at
+// all) is tried again; storage that stays unreadable is never written, and the
+// game says it is not saving.
 async function storageThatFails(browser, url, shotDir) {
   const context = await browser.newContext({viewport: {width: 854, height: 480}, deviceScaleFactor: 1});
   await storageFailsOnAsking(context);
@@ -566,6 +567,11 @@ async function readingShots(browser, phone, url, outDir) {
   await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_GAME);
   await until(page, 500);
   await shoot(page, 'unsaved_hints');
+  // The day left to itself fails (a watched day saves nothing, so shows no tag): its panel.
+  for (const at of [3700, 7485])
+    await untilGame(page, ([r, n]) => window.quenbalo.game.room === r && window.quenbalo.game.roomStep >= n,
+                    [ROOM_GAME, at]);
+  await shoot(page, 'unsaved_day_failed');
   await context.close();
   // The losses, as the page draws them: a clumsy first day played natively (the page has no
   // self-playing player), opened from a file and watched at 4x; room steps of that day.
@@ -573,25 +579,21 @@ async function readingShots(browser, phone, url, outDir) {
   try {
     execFileSync(nativeBinary, ['--headless', '--autoplay', '--autoplay-skill', 'delay=30,mistakes=0.25,ahead=0,lapses=0.04',
                           '--seed', '3', '--steps', '8000', '--save-dir', work]);
-    // The failed day once more where nothing is saved: the tag with the day's end panel.
-    for (const [unsaved, moments] of [[false, [[1575, 'trophy_toast'], [3965, 'wrong_serve'], [7285, 'walked_out'],
-                                               [7485, 'day_failed']]],
-                                      [true, [[7485, 'unsaved_day_failed']]]]) {
-      ({context, page} = await open(unsaved ? '?idb-fails=always' : '', unsaved));
-      await menuAfter90(page);
-      await tapRoom(page, centreOf(ROOM_MENU, 'btn_leaderboard'));
-      await until(page, 45);
-      await openReplayFile(page, path.join(work, 'replays', '000001-day-01.jsonl'));
-      await untilGame(page, () => window.quenbalo.game.watching === true);
-      await tapRoom(page, {x: 28, y: 448});
-      await tapRoom(page, {x: 28, y: 448});
-      for (const [at, name] of moments) {
-        await untilGame(page, ([r, n]) => window.quenbalo.game.room === r && window.quenbalo.game.roomStep >= n,
-                        [ROOM_GAME, at]);
-        await shoot(page, name);
-      }
-      await context.close();
+    ({context, page} = await open());
+    await menuAfter90(page);
+    await tapRoom(page, centreOf(ROOM_MENU, 'btn_leaderboard'));
+    await until(page, 45);
+    await openReplayFile(page, path.join(work, 'replays', '000001-day-01.jsonl'));
+    await untilGame(page, () => window.quenbalo.game.watching === true);
+    await tapRoom(page, {x: 28, y: 448});
+    await tapRoom(page, {x: 28, y: 448});
+    for (const [at, name] of [[1575, 'trophy_toast'], [3965, 'wrong_serve'], [7285, 'walked_out'],
+                              [7485, 'day_failed']]) {
+      await untilGame(page, ([r, n]) => window.quenbalo.game.room === r && window.quenbalo.game.roomStep >= n,
+                      [ROOM_GAME, at]);
+      await shoot(page, name);
     }
+    await context.close();
   } finally {
     fs.rmSync(work, {recursive: true, force: true});
   }
