@@ -3,6 +3,7 @@
 namespace quenbalo {
 
 void AdService::step() {
+    if (queue_.empty()) return;  // the usual step: moving even an empty queue costs a block
     // Reports queued while these are posted wait for the next step.
     auto due = std::move(queue_);
     queue_.clear();

@@ -84,50 +84,46 @@ void Entity::timeline_start(std::shared_ptr<const Timeline> timeline, bool loop)
     timeline_loop_ = loop;
 }
 
-void Entity::advance_motion() {
-    vspeed += gravity;
-    x += hspeed;
-    y += vspeed;
-
-    if (path_ && path_speed_ != 0) {
-        const double length = path_->length();
-        path_distance_ += path_speed_;
-        if (path_distance_ >= length) {
-            if (path_loop_ && length > 0) {
-                path_distance_ = std::fmod(path_distance_, length);
-            } else {
-                path_distance_ = length;
-            }
-        }
-        const Point p = path_->at(path_distance_);
-        x = path_x0_ + p.x;
-        y = path_y0_ + p.y;
-        if (!path_loop_ && path_distance_ >= length) path_.reset();
-    }
-
-    if (const SpriteInfo* info = image_speed != 0 ? sprite_info() : nullptr; info != nullptr) {
-        const double n = info->frame_count();
-        frame += image_speed;
-        if (frame >= n && frame < 2 * n) {
-            frame -= n;  // one lap past the end, the usual case: what the remainders give, exactly
-        } else if (frame >= n || frame < 0) {
-            frame = std::fmod(std::fmod(frame, n) + n, n);
+void Entity::advance_path() {
+    const double length = path_->length();
+    path_distance_ += path_speed_;
+    if (path_distance_ >= length) {
+        if (path_loop_ && length > 0) {
+            path_distance_ = std::fmod(path_distance_, length);
+        } else {
+            path_distance_ = length;
         }
     }
+    const Point p = path_->at(path_distance_);
+    x = path_x0_ + p.x;
+    y = path_y0_ + p.y;
+    if (!path_loop_ && path_distance_ >= length) path_.reset();
+}
 
-    if (timeline_ && !(world_ != nullptr && world_->now() == timeline_started_at_)) {
-        const auto tl = timeline_;  // a moment may replace the timeline
-        for (const auto& m : tl->moments)
-            if (m.step == timeline_position_) m.action(*this);
-        if (timeline_ == tl) {
-            ++timeline_position_;
-            if (timeline_position_ >= tl->length()) {
-                if (timeline_loop_) {
-                    timeline_position_ = 0;
-                } else {
-                    timeline_.reset();
-                }
-            }
+void Entity::advance_frame() {
+    const SpriteInfo* info = sprite_info();
+    if (info == nullptr) return;
+    const double n = info->frame_count();
+    frame += image_speed;
+    if (frame >= n && frame < 2 * n) {
+        frame -= n;  // one lap past the end, the usual case: what the remainders give, exactly
+    } else if (frame >= n || frame < 0) {
+        frame = std::fmod(std::fmod(frame, n) + n, n);
+    }
+}
+
+void Entity::advance_timeline() {
+    if (world_ != nullptr && world_->now() == timeline_started_at_) return;
+    const auto tl = timeline_;  // a moment may replace the timeline
+    for (const auto& m : tl->moments)
+        if (m.step == timeline_position_) m.action(*this);
+    if (timeline_ != tl) return;
+    ++timeline_position_;
+    if (timeline_position_ >= tl->length()) {
+        if (timeline_loop_) {
+            timeline_position_ = 0;
+        } else {
+            timeline_.reset();
         }
     }
 }

@@ -105,7 +105,18 @@ class Entity {
         if (armed_ != 0) run_armed_alarms(now);
     }
     void run_armed_alarms(std::int64_t now);
-    void advance_motion();
+    // Motion, then a path, the animation and a timeline, each only where there is one.
+    void advance_motion() {
+        vspeed += gravity;
+        x += hspeed;
+        y += vspeed;
+        if (path_ && path_speed_ != 0) advance_path();
+        if (image_speed != 0) advance_frame();
+        if (timeline_) advance_timeline();
+    }
+    void advance_path();
+    void advance_frame();
+    void advance_timeline();
     void advance_tweens(std::int64_t now) {
         if (!tweens_.idle()) tweens_.advance(now, props());
     }

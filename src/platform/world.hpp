@@ -95,8 +95,8 @@ class World {
     // Every entity there is, in creation order (a checker's view; no changes).
     template <class F>
     void each(F&& f) const {
-        for (const Handle& h : order_)
-            if (const Entity* e = resolve(h)) f(*e);
+        for (const Entity* e : order_entities_)
+            if (e->alive_) f(*e);
     }
     void set_alarm(Handle h, int n, double steps);  // no-op for a gone entity
     std::int64_t id_of(Handle h) const;             // 0 for none or gone
