@@ -22,6 +22,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// When the process was started: the moment the bench's exec wrapper hands over
+// (QUENBALO_EXEC_AT_NS, monotonic nanoseconds, as the game reads it), else now.
+Clock::time_point started() {
+    const Clock::time_point now = Clock::now();
+    const char* text = std::getenv("QUENBALO_EXEC_AT_NS");
+    char* end = nullptr;
+    const long long ns = text ? std::strtoll(text, &end, 10) : -1;
+    if (text == nullptr || *text == '\0' || *end != '\0' || ns < 0) return now;
+    const Clock::time_point at{std::chrono::nanoseconds(ns)};
+    return at <= now ? at : now;
+}
+
 int option(int argc, char** argv, const char* name, int fallback) {
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
@@ -70,7 +82,7 @@ void draw(SDL_Renderer* renderer, SDL_Texture* texture, int sprites, float side,
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = started();
     const int frames = option(argc, argv, "--frames", 600);
     const int seconds = option(argc, argv, "--seconds", 0);
     const int sprites = option(argc, argv, "--sprites", 17);

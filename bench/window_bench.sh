@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window's whole-run figures against the floor of a bare SDL2 program
 # drawing as many sprites in the same window (bench/sdl_floor.cpp), from one
-# run, side by side with their ratios: time to the first present (from short
-# runs of both taken in turn, PAIRS of each, 9), peak memory
+# run, side by side with their ratios: time to the first present (from exec,
+# the dynamic loader's work included: short runs of both taken in turn through
+# bench/from_exec.cpp, PAIRS of each, 9), peak memory
 # (at the art scale the window picks, and at 2x), CPU per frame in the diner
 # drawing as fast as it can, and CPU per second of real-time play at 60 frames
 # a second in the menu and in the diner. Each figure is the median of RUNS runs.
@@ -24,6 +25,7 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 game="${GAME:-$PWD/build/release/quenbalo}"
 floor="$PWD/build/release/bench/sdl_floor"
+from_exec="$PWD/build/release/bench/from_exec" # hands each the moment just before its exec
 diner=(QUENBALO_WARP=1:2) # straight to the diner
 menu=(QUENBALO_WARP=1:1)
 
@@ -97,10 +99,12 @@ first_of() {
 }
 : >"$work/first"
 for _ in $(seq "$pairs"); do
-    echo "$(first_of env "${diner[@]}" "$game" --frames 2 --seed 1 --save-dir "$work/save")" \
-        "$(first_of env "${diner[@]}" QUENBALO_ART_SCALE=2 "$game" --frames 2 --seed 1 \
-            --save-dir "$work/save")" \
-        "$(first_of "$floor" --frames 2 --sprites "$d_sprites" --blended-area "$d_area")" \
+    echo "$(first_of env "${diner[@]}" "$from_exec" "$game" --frames 2 --seed 1 \
+        --save-dir "$work/save")" \
+        "$(first_of env "${diner[@]}" QUENBALO_ART_SCALE=2 "$from_exec" "$game" --frames 2 \
+            --seed 1 --save-dir "$work/save")" \
+        "$(first_of "$from_exec" "$floor" --frames 2 --sprites "$d_sprites" \
+            --blended-area "$d_area")" \
         >>"$work/first"
 done
 g_first=$(cut -d' ' -f1 "$work/first" | median)
@@ -156,11 +160,12 @@ for s in 1 2; do
 done
 : >"$work/art_first"
 for _ in $(seq "$pairs"); do
-    echo "$(first_of env "${diner[@]}" QUENBALO_ART_SCALE=1 "$game" --frames 2 --seed 1 \
-        --save-dir "$work/save")" \
-        "$(first_of env "${diner[@]}" QUENBALO_ART_SCALE=2 "$game" --frames 2 --seed 1 \
-            --save-dir "$work/save")" \
-        "$(first_of "$floor" --frames 2 --sprites "$d_sprites" --blended-area "$d_area")" \
+    echo "$(first_of env "${diner[@]}" QUENBALO_ART_SCALE=1 "$from_exec" "$game" --frames 2 \
+        --seed 1 --save-dir "$work/save")" \
+        "$(first_of env "${diner[@]}" QUENBALO_ART_SCALE=2 "$from_exec" "$game" --frames 2 \
+            --seed 1 --save-dir "$work/save")" \
+        "$(first_of "$from_exec" "$floor" --frames 2 --sprites "$d_sprites" \
+            --blended-area "$d_area")" \
         >>"$work/art_first"
 done
 # Each round on its own, for the goal of the 2x art within 1.1x of the floor in every one.

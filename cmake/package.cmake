@@ -1,7 +1,8 @@
 # What `cmake --install` places and what the .deb holds (scripts/package): the
-# binary, its assets where it looks for them from its own folder, the launcher's
-# entry and icons, the software centres' metadata, its manual page (made from
-# --help) and the copyright and changelog a Debian package carries.
+# binary, the board's HTTP module and its assets where it looks for them from its
+# own folder, the launcher's entry and icons, the software centres' metadata, its
+# manual page (made from --help) and the copyright and changelog a Debian package
+# carries.
 set(QUENBALO_APP_ID "example.quenbalo.Quenbalo")
 set(QUENBALO_HOMEPAGE "https://quenbalo.example" CACHE STRING
     "Home page named in the metadata; its screenshots/ holds docs/screenshots/")
@@ -10,6 +11,9 @@ set(QUENBALO_SUMMARY "diner arcade game: serve every table in time")
 set(packaging "${CMAKE_CURRENT_SOURCE_DIR}/packaging")
 
 install(TARGETS quenbalo RUNTIME DESTINATION "${QUENBALO_INSTALL_GAMES_DIR}")
+# Loaded, not linked: read only, as a library is.
+install(TARGETS quenbalo_board_http LIBRARY DESTINATION "${QUENBALO_INSTALL_BOARD_MODULE_DIR}"
+        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 install(DIRECTORY assets/ DESTINATION "${QUENBALO_INSTALL_ASSET_DIR}" PATTERN "*.md" EXCLUDE)
 install(FILES "${packaging}/${QUENBALO_APP_ID}.desktop"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
@@ -74,5 +78,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # quenbalo_VERSION_ARCH.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUENBALO_HOMEPAGE}/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the dependencies from the libraries it links
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-mixer-2.0-0 (>= 2.6)")  # and the one it loads itself
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -58,9 +58,10 @@ int run_frame_bench(WindowLoop& loop, int frames, std::ostream& out) {
             break;
         }
         if (!r.presented) continue;
-        if (!f.first_present_ms)
+        if (!f.first_present_ms)  // the boot screen may have been on screen before the loop
             f.first_present_ms =
-                std::chrono::duration<double, std::milli>(SteadyClock::now() - launch_time())
+                std::chrono::duration<double, std::milli>(
+                    loop.first_present().value_or(SteadyClock::now()) - launch_time())
                     .count();
         ++f.presented;
         if (cpu_loaded) {

@@ -47,6 +47,10 @@ class WindowLoop final : public FrameTarget {
     Session& session() { return session_; }
     SDL_Renderer* renderer() { return window_.renderer(); }
     SDL_Window* window() { return window_.window(); }
+    // When the window first showed a frame, its own or one shown before the loop's.
+    std::optional<std::chrono::steady_clock::time_point> first_present() const {
+        return window_.first_present();
+    }
     bool paused() const override { return lifecycle_.paused(); }
     // The sound stops while the game is held other than by the background (the
     // page held upright), and plays on after unless the game is in the background.

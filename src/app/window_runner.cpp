@@ -22,6 +22,8 @@ namespace {
 using namespace quenbalo::sdl;
 
 [[maybe_unused]] constexpr const char* kIconSprite = "camarera_parada";  // the waitress herself
+// All that the boot room's first step draws, at its own place and look.
+[[maybe_unused]] constexpr const char* kBootSprite = "fondo_boot";
 
 // A developer's build shows every log line in the terminal; a player's only trouble.
 #ifdef NDEBUG
@@ -62,8 +64,9 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         return 1;
     }
     SheetLoading& pictures = *first_pictures;
-    SdlAudio::Opened mixer = SdlAudio::open();
+    SdlCanvas canvas(assets.sprites, pictures.sheets());
 #ifdef __EMSCRIPTEN__
+    SdlAudio::Opened mixer = SdlAudio::open();
     // The browser loop loads the sheets and the sounds one a frame.
     const SoundTable no_sounds;
     SoundLoading sounds(mixer.audio.get(), no_sounds, assets.dir);
@@ -72,6 +75,18 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         err << "quenbalo: " << *error << '\n';
         return 2;
     }
+    // The boot screen goes on screen at once, as the boot room's first step
+    // will draw it: the sound libraries, the sound device, the save file's first
+    // write and that step come after it (the step paints the same picture
+    // again). Loaded beside the first frame, the libraries would slow it.
+    window->show();
+    if (const SpriteId boot = assets.sprites.find(kBootSprite); boot != kNoSprite) {
+        canvas.begin_step();
+        canvas.sprite(SpriteDraw{boot});
+        canvas.paint(window->renderer(), window->pixels_per_unit());
+        window->present();
+    }
+    SdlAudio::Opened mixer = SdlAudio::open();
     SoundLoading sounds(mixer.audio.get(), assets.sounds, assets.dir);
 #endif
     AssetLoading loading(pictures, sounds);
@@ -93,8 +108,9 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         (*session)->world().log().notice("no audio device (" + mixer.silent_reason +
                                          "); the game runs silent");
 
-    SdlCanvas canvas(assets.sprites, pictures.sheets());
+#ifdef __EMSCRIPTEN__
     window->show();
+#endif
     WindowLoop loop(*window, canvas, loading, **session, mixer.audio.get(),
                     ScreenshotRequests(std::move(*shot_at),
                                        options.save_dir ? *options.save_dir : default_save_dir()),

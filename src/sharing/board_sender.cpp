@@ -2,8 +2,6 @@
 #ifndef __EMSCRIPTEN__
 #include "sharing/board_sender.hpp"
 
-#include <httplib.h>
-
 #include "replay/verify.hpp"
 
 namespace quenbalo::board {
@@ -11,15 +9,6 @@ namespace {
 
 constexpr auto kLookAgain = std::chrono::seconds(2);
 constexpr auto kOfflineWait = std::chrono::seconds(30);
-
-httplib::Client client_for(const BoardAddress& a) {
-    httplib::Client c(a.origin());
-    c.set_connection_timeout(3, 0);
-    c.set_read_timeout(10, 0);
-    c.set_write_timeout(10, 0);
-    if (a.tls) c.enable_server_certificate_verification(true);
-    return c;
-}
 
 }  // namespace
 
@@ -83,10 +72,20 @@ void BoardSender::run(std::stop_token stop) {
     }
 }
 
+std::unique_ptr<BoardHttp> BoardSender::client() {
+    // Loaded at the first pass that sends: a game that never shares never loads it.
+    if (!http_module_) {
+        auto module = BoardHttpModule::open(BoardHttpModule::default_file());
+        if (!module) return nullptr;  // like a board out of reach: the days wait
+        http_module_.emplace(std::move(*module));
+    }
+    return http_module_->client(address_);
+}
+
 bool BoardSender::send_waiting(const Sharing& as) {
-    httplib::Client http = client_for(address_);
+    const std::unique_ptr<BoardHttp> http = client();
     int waiting = 0;
-    bool reached = true;
+    bool reached = http != nullptr;
     for (const std::string& name : ledger_.unsent()) {
         if (!reached) {
             ++waiting;
@@ -98,10 +97,10 @@ bool BoardSender::send_waiting(const Sharing& as) {
             ledger_.set_aside(name);  // the board would refuse it: never try again
             continue;
         }
-        const auto answer = http.Post(address_.prefix + BoardLedger::kUploadPath,
-                                      BoardLedger::upload_body(as, *text), "application/json");
-        if (ledger_.take_upload(name, answer ? answer->status : 0, answer ? answer->body : "") ==
-            BoardLedger::Heard::TryLater) {
+        const BoardAnswer answer =
+            http->post(address_.prefix + BoardLedger::kUploadPath,
+                       BoardLedger::upload_body(as, *text), "application/json");
+        if (ledger_.take_upload(name, answer.status, answer.body) == BoardLedger::Heard::TryLater) {
             reached = false;  // offline or busy: this and the rest wait for a later pass
             ++waiting;
         }
@@ -109,8 +108,8 @@ bool BoardSender::send_waiting(const Sharing& as) {
     }
     // The board's best of each day this device has a rank on.
     for (const int day : reached ? ledger_.ranked_days() : std::vector<int>()) {
-        const auto answer = http.Get(address_.prefix + BoardLedger::best_path(day));
-        if (!ledger_.take_best(day, answer ? answer->status : 0, answer ? answer->body : "")) break;
+        const BoardAnswer answer = http->get(address_.prefix + BoardLedger::best_path(day));
+        if (!ledger_.take_best(day, answer.status, answer.body)) break;
     }
     ledger_.end_pass(waiting);
     publish();

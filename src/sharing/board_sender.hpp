@@ -14,6 +14,7 @@
 #include "platform/assets.hpp"
 #include "platform/board_link.hpp"
 #include "replay/replay_run.hpp"
+#include "sharing/board_http_module.hpp"
 #include "sharing/board_ledger.hpp"
 
 namespace quenbalo::board {
@@ -38,6 +39,9 @@ class BoardSender final : public BoardLink {
 
   private:
     void run(std::stop_token stop);
+    // A client of the board, from the module loaded at the first pass that needs
+    // it; null when it cannot be loaded (the days wait as for a board out of reach).
+    std::unique_ptr<BoardHttp> client();
     // One pass over the kept days; false when the board could not be reached.
     bool send_waiting(const Sharing& as);
     // Whether a kept file verifies; each file is played once.
@@ -54,6 +58,7 @@ class BoardSender final : public BoardLink {
     // Touched by the sender's thread alone (and the constructor), so its writes hold no lock.
     BoardLedger ledger_;
     std::map<std::string, bool> verified_;
+    std::optional<BoardHttpModule> http_module_;
     BoardNews news_;  // the ledger's, as last published
     // Passes asked for and passes done: a drain waits for a pass that began after it asked.
     std::uint64_t asked_ = 0, done_ = 0;

@@ -28,6 +28,8 @@ expected="quenbalo_${version}_$(dpkg --print-architecture).deb"
 [ "$(basename "$deb")" = "$expected" ] || fail "the package is $(basename "$deb"), not $expected"
 depends="$(dpkg-deb -f "$deb" Depends)"
 grep -q 'libsdl2-2.0-0' <<<"$depends" || fail "its dependencies miss SDL2: $depends"
+grep -q 'libcpp-httplib' <<<"$depends" || fail "its dependencies miss the board's HTTP: $depends"
+grep -q 'libsdl2-mixer-2.0-0' <<<"$depends" || fail "its dependencies miss the mixer: $depends"
 # As root lintian says so on a line of its own; the package's findings are the rest.
 lintian --allow-root --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log"; fail "lintian failed"; }
@@ -54,6 +56,12 @@ grep -q -- '--verbose' <<<"$man_text" || fail "the manual page is not the --help
 for size in 16 32 48 64 128 256; do
     [ -s "$usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no ${size}px icon"
 done
+
+# The board's client is a module of its own: TLS is not loaded at every start.
+[ -f "$usr/lib/games/quenbalo/board_http.so" ] || fail "no board module in /usr/lib/games/quenbalo"
+if readelf -d "$usr/games/quenbalo" | grep -E 'NEEDED.*(ssl|crypto|httplib)'; then
+    fail "the game itself links TLS"
+fi
 
 mv "$usr" "$work/moved"
 run() { env -u QUENBALO_ASSETS "$work/moved/games/quenbalo" --headless --save-dir "$work/save" "$@"; }

@@ -15,10 +15,12 @@
 namespace quenbalo::test {
 
 // The game's own kinds, rooms and pictures in a world a test drives step by step,
-// starting in any room it likes: once built, that room's step 0 has run.
+// starting in any room it likes: once built, that room's step 0 has run (the
+// boot room's drawn on `boot_canvas` where one is given).
 class GameWorld {
   public:
-    explicit GameWorld(int first_room = 0) : assets_(load_assets(default_asset_dir())) {
+    explicit GameWorld(int first_room = 0, Canvas* boot_canvas = nullptr)
+        : assets_(load_assets(default_asset_dir())) {
         if (!assets_) {
             ADD_FAILURE() << assets_.error();
             return;
@@ -30,7 +32,8 @@ class GameWorld {
             std::make_unique<World>(assets_->sprites, assets_->rooms, kinds, headless.services());
         world->set_state(game::make_state());
         if (first_room != 0) world->goto_room(first_room);
-        run();                       // the boot room's step 0
+        world->step(boot_canvas ? *boot_canvas : canvas);  // the boot room's step 0
+        headless.step();
         if (first_room != 0) run();  // and the chosen room's step 0
     }
 

@@ -35,31 +35,34 @@ std::optional<std::string> check_sound_file(const SoundInfo& sound,
     return std::nullopt;
 }
 
-SdlAudio::Opened SdlAudio::open() {
+SdlAudio::Opened SdlAudio::open(Result<MixerCalls> mixer) {
+    if (!mixer) return {nullptr, mixer.error()};
+    const MixerCalls& mix = *mixer;
     const QuietAlsa quiet;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return {nullptr, sdl_error()};
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
+    mix.init(MIX_INIT_OGG);
+    if (mix.open_audio(kRate, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
         std::string why = sdl_error();
-        Mix_Quit();
+        mix.quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return {nullptr, std::move(why)};
     }
-    std::unique_ptr<SdlAudio> audio(new SdlAudio());
+    std::unique_ptr<SdlAudio> audio(new SdlAudio(mix));
     audio->device_ = mixer_device();
-    audio->channel_count_ = Mix_AllocateChannels(kMixChannels);
+    audio->channel_count_ = mix.allocate_channels(kMixChannels);
     return {std::move(audio), {}};
 }
 
 Result<SdlAudio::Decoded> SdlAudio::decode(const SoundInfo& sound,
-                                           const std::filesystem::path& dir) {
+                                           const std::filesystem::path& dir) const {
     const std::filesystem::path file = dir / sound.file;
-    Decoded d{sound.name, nullptr, nullptr};
+    Decoded d{sound.name, ChunkPtr(nullptr, {mix_.free_chunk}),
+              MusicPtr(nullptr, {mix_.free_music})};
     if (sound.group == SoundGroup::Music) {
-        d.music.reset(Mix_LoadMUS(file.string().c_str()));
+        d.music.reset(mix_.load_mus(file.string().c_str()));
     } else {
-        d.chunk.reset(Mix_LoadWAV(file.string().c_str()));
-        if (d.chunk) Mix_VolumeChunk(d.chunk.get(), mix_level(sound.group));
+        d.chunk.reset(mix_.load_wav(file.string().c_str()));
+        if (d.chunk) mix_.volume_chunk(d.chunk.get(), mix_level(sound.group));
     }
     if (!d.chunk && !d.music)
         return Result<Decoded>::failure("cannot load the sound " + file.string() + ": " +
@@ -112,11 +115,11 @@ std::optional<std::string> SdlAudio::check_unplayed() {
 }
 
 SdlAudio::~SdlAudio() {
-    Mix_HaltMusic();
-    Mix_HaltChannel(-1);
+    mix_.halt_music();
+    mix_.halt_channel(-1);
     sounds_.clear();  // chunks go before the device
-    Mix_CloseAudio();
-    Mix_Quit();
+    mix_.close_audio();
+    mix_.quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -124,8 +127,8 @@ void SdlAudio::pause() {
     if (device_ != 0) {
         SDL_PauseAudioDevice(device_, 1);
     } else {
-        Mix_Pause(-1);
-        Mix_PauseMusic();  // a streamed tune is not a channel
+        mix_.pause(-1);
+        mix_.pause_music();  // a streamed tune is not a channel
     }
 }
 
@@ -133,13 +136,13 @@ void SdlAudio::resume() {
     if (device_ != 0) {
         SDL_PauseAudioDevice(device_, 0);
     } else {
-        Mix_Resume(-1);
-        Mix_ResumeMusic();
+        mix_.resume(-1);
+        mix_.resume_music();
     }
 }
 
 bool SdlAudio::plays_on(const Loaded& loaded, int channel) const {
-    return Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == loaded.chunk.get();
+    return mix_.playing(channel) != 0 && mix_.get_chunk(channel) == loaded.chunk.get();
 }
 
 void SdlAudio::play(const SoundInfo& sound, bool loop) {
@@ -148,14 +151,14 @@ void SdlAudio::play(const SoundInfo& sound, bool loop) {
     Loaded& loaded = it->second;
     if (loaded.music) {
         // One tune at a time: a tune started again starts over.
-        Mix_VolumeMusic(mix_level(SoundGroup::Music));
-        if (Mix_PlayMusic(loaded.music.get(), loop ? -1 : 1) == 0) tune_ = loaded.music.get();
+        mix_.volume_music(mix_level(SoundGroup::Music));
+        if (mix_.play_music(loaded.music.get(), loop ? -1 : 1) == 0) tune_ = loaded.music.get();
         return;
     }
-    int channel = Mix_PlayChannel(-1, loaded.chunk.get(), loop ? -1 : 0);
+    int channel = mix_.play_channel(-1, loaded.chunk.get(), loop ? -1 : 0);
     if (channel < 0 && channel_count_ < kMostChannels) {
-        channel_count_ = Mix_AllocateChannels(channel_count_ + 8);
-        channel = Mix_PlayChannel(-1, loaded.chunk.get(), loop ? -1 : 0);
+        channel_count_ = mix_.allocate_channels(channel_count_ + 8);
+        channel = mix_.play_channel(-1, loaded.chunk.get(), loop ? -1 : 0);
     }
     if (channel < 0) return;  // every channel busy: this copy stays silent
     if (std::find(loaded.channels.begin(), loaded.channels.end(), channel) == loaded.channels.end())
@@ -167,20 +170,20 @@ void SdlAudio::stop(const SoundInfo& sound) {
     if (it == sounds_.end()) return;
     if (it->second.music) {
         if (tune_ == it->second.music.get()) {
-            Mix_HaltMusic();
+            mix_.halt_music();
             tune_ = nullptr;
         }
         return;
     }
     for (const int channel : it->second.channels)
-        if (plays_on(it->second, channel)) Mix_HaltChannel(channel);
+        if (plays_on(it->second, channel)) mix_.halt_channel(channel);
     it->second.channels.clear();
 }
 
 bool SdlAudio::is_playing(const SoundInfo& sound) const {
     const auto it = sounds_.find(sound.name);
     if (it == sounds_.end()) return false;
-    if (it->second.music) return tune_ == it->second.music.get() && Mix_PlayingMusic() != 0;
+    if (it->second.music) return tune_ == it->second.music.get() && mix_.playing_music() != 0;
     return std::any_of(it->second.channels.begin(), it->second.channels.end(),
                        [&](int channel) { return plays_on(it->second, channel); });
 }

@@ -10,6 +10,7 @@
 
 #include "platform/audio.hpp"
 #include "platform/result.hpp"
+#include "platform/sdl/mixer_calls.hpp"
 #include "platform/sdl/sdl_handles.hpp"
 #include "platform/sound_table.hpp"
 
@@ -31,10 +32,11 @@ class SdlAudio final : public AudioDevice {
         ChunkPtr chunk;
         MusicPtr music;
     };
-    // Opens the audio device, with no sounds yet.
-    static Opened open();
+    // Opens the audio device through the mixer's calls, with no sounds yet;
+    // a mixer that could not be loaded is no audio device, and says why.
+    static Opened open(Result<MixerCalls> mixer = MixerCalls::load());
     // Decodes a sound, on any thread; the error is one line naming the file.
-    static Result<Decoded> decode(const SoundInfo& sound, const std::filesystem::path& dir);
+    Result<Decoded> decode(const SoundInfo& sound, const std::filesystem::path& dir) const;
     // Takes a decoded sound in, on the game's thread.
     void adopt(Decoded sound);
     // decode() and adopt().
@@ -69,11 +71,12 @@ class SdlAudio final : public AudioDevice {
         std::vector<int> channels;       // where copies were started; may have ended
         std::optional<SoundInfo> later;  // decoded when first played, from later_dir_
     };
-    SdlAudio() = default;
+    explicit SdlAudio(const MixerCalls& mix) : mix_(mix) {}
     bool plays_on(const Loaded& loaded, int channel) const;
     // Decodes a known sound not decoded yet; false if it cannot be.
     bool decoded(Loaded& loaded);
 
+    MixerCalls mix_;
     SDL_AudioDeviceID device_ = 0;
     int channel_count_ = 0;
     std::map<std::string, Loaded, std::less<>> sounds_;

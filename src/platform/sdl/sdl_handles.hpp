@@ -20,11 +20,18 @@ struct TextureDeleter {
 struct SurfaceDeleter {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
+// The mixer's frees, as the window loaded the library (see MixerCalls).
 struct ChunkDeleter {
-    void operator()(Mix_Chunk* c) const { Mix_FreeChunk(c); }
+    decltype(&Mix_FreeChunk) free = nullptr;
+    void operator()(Mix_Chunk* c) const {
+        if (free != nullptr) free(c);
+    }
 };
 struct MusicDeleter {
-    void operator()(Mix_Music* m) const { Mix_FreeMusic(m); }
+    decltype(&Mix_FreeMusic) free = nullptr;
+    void operator()(Mix_Music* m) const {
+        if (free != nullptr) free(m);
+    }
 };
 
 using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;

@@ -61,8 +61,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
     SDL_GetDisplayUsableBounds(0, &desktop);
     const double scale = initial_window_scale(desktop.w, desktop.h);
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    w->fullscreen_carried_out_ = fullscreen_is_carried_out();
-    if (settings.fullscreen && w->fullscreen_carried_out_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (settings.fullscreen && w->fullscreen_carried_out()) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
 #ifdef __EMSCRIPTEN__
     // The page draws with WebGL only: asked for now, the window is not made a
     // second time when the renderer comes.
@@ -72,7 +71,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
                                       static_cast<int>(std::lround(kRoomWidth * scale)),
                                       static_cast<int>(std::lround(kRoomHeight * scale)), flags));
     if (!w->window_) return nullptr;
-    w->fullscreen_when_shown_ = settings.fullscreen && !w->fullscreen_carried_out_;
+    w->fullscreen_when_shown_ = settings.fullscreen && !w->fullscreen_carried_out();
     if (before_renderer) before_renderer(w->window());
 
     const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -101,8 +100,13 @@ void SdlWindow::show() {
     if (std::exchange(fullscreen_when_shown_, false)) emulate_fullscreen(true);
 }
 
+bool SdlWindow::fullscreen_carried_out() {
+    if (!fullscreen_carried_out_) fullscreen_carried_out_ = fullscreen_is_carried_out();
+    return *fullscreen_carried_out_;
+}
+
 void SdlWindow::toggle_fullscreen() {
-    if (!fullscreen_carried_out_) {
+    if (!fullscreen_carried_out()) {
         emulate_fullscreen(!windowed_);
         return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -48,7 +49,14 @@ class SdlWindow {
     SDL_Window* window() const { return window_.get(); }
     SDL_Renderer* renderer() const { return renderer_.get(); }
     void show();
-    void present() const { SDL_RenderPresent(renderer_.get()); }
+    void present() {
+        SDL_RenderPresent(renderer_.get());
+        if (!first_present_) first_present_ = std::chrono::steady_clock::now();
+    }
+    // When the first frame was on screen, once it is.
+    std::optional<std::chrono::steady_clock::time_point> first_present() const {
+        return first_present_;
+    }
     // A software driver frees a texture let go only once no draw refers to it,
     // and the last frame's last picture stays referred to until the next draw:
     // a clear one here, so that it goes before other pictures load beside it.
@@ -64,9 +72,13 @@ class SdlWindow {
     SdlWindow() = default;
 
     bool video_started_ = false;
+    std::optional<std::chrono::steady_clock::time_point> first_present_;
     // Without a display that carries fullscreen out, it is the window made the
     // display's size at its corner; where and how large it was before.
-    bool fullscreen_carried_out_ = true;
+    // Asked of the display once it matters (a second connection to it takes a
+    // while): fullscreen asked at the start, or the first toggle.
+    std::optional<bool> fullscreen_carried_out_;
+    bool fullscreen_carried_out();
     std::optional<SDL_Rect> windowed_;
     bool fullscreen_when_shown_ = false;
     void emulate_fullscreen(bool on);

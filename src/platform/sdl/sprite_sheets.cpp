@@ -112,9 +112,11 @@ bool SpriteSheets::opaque(SpriteId id) const {
 SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
     Decoded d{SurfacePtr(IMG_Load(file.string().c_str())), {}};
     // An opaque sheet comes without alpha, which a renderer takes only as a
-    // converted copy: convert it here, off the thread that draws.
+    // converted copy: convert it here, off the thread that draws, into the
+    // byte order the other sheets decode to, which a GL driver stores as it
+    // is (the boot picture goes in several times faster than in ARGB).
     if (d.picture && !SDL_ISPIXELFORMAT_ALPHA(d.picture->format->format))
-        d.picture.reset(SDL_ConvertSurfaceFormat(d.picture.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        d.picture.reset(SDL_ConvertSurfaceFormat(d.picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
     // SDL keeps its last error per thread: read it here. It frees a thread's
     // share of that only for threads it made itself, so let it go now.
     if (!d.picture) d.error = "cannot load the picture " + file.string() + ": " + sdl_error();
@@ -269,7 +271,12 @@ std::optional<std::string> SheetLoading::upload(SDL_Renderer* renderer, std::siz
     if (renderer == nullptr || in(sheet)) return std::nullopt;  // only checked
     TexturePtr texture = texture_of(renderer, d.picture.get());
     if (!texture) return "cannot make a texture of " + file.string() + ": " + sdl_error();
-    d.picture.reset();  // the texture holds the pixels now
+    // The texture holds the pixels now. Giving megabytes back takes a moment
+    // the first frame need not wait for: its sheets' go once it is shown.
+    if (loading_first_)
+        first_pixels_.push_back(std::move(d.picture));
+    else
+        d.picture.reset();
     place(sheet, std::move(texture));
     return std::nullopt;
 }
@@ -372,14 +379,20 @@ void SheetLoading::start_first() {
 }
 
 std::optional<std::string> SheetLoading::load_first(SDL_Renderer* renderer) {
+    loading_first_ = true;
     for (const std::size_t i : by_size_)
         if (needed(i, 0))
-            if (auto error = load_now(renderer, i)) return error;
+            if (auto error = load_now(renderer, i)) {
+                loading_first_ = false;
+                return error;
+            }
+    loading_first_ = false;
     held_ = true;
     return std::nullopt;
 }
 
 void SheetLoading::start_behind() {
+    first_pixels_.clear();
     if (!held_) return;
     held_ = false;
     start_next();

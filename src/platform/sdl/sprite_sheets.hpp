@@ -140,6 +140,8 @@ class SheetLoading {
     std::optional<std::size_t> next_sheet() const;
     void start_next();
     bool held_ = false;  // from load_first() to start_behind(): nothing starts decoding
+    bool loading_first_ = false;
+    std::vector<SurfacePtr> first_pixels_;  // the first frame's, until start_behind()
     std::optional<std::string> load_now(SDL_Renderer* renderer, std::size_t sheet);
     std::optional<std::string> upload(SDL_Renderer* renderer, std::size_t sheet, Decoded d);
     std::optional<std::string> upload_in_bands(SDL_Renderer* renderer, std::size_t sheet);
