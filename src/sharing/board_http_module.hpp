@@ -16,8 +16,8 @@ class BoardHttpModule {
   public:
     // Loads the module at `file`; the error is one line naming it.
     static Result<BoardHttpModule> open(const std::filesystem::path& file);
-    // The module beside an installed game, else the build tree's for a binary
-    // that plays from there.
+    // The build tree's module for a program that runs from there, else the one
+    // beside the installed game; empty when the program cannot tell where it is.
     static std::filesystem::path default_file();
 
     // A client of the board at `address`; null when the module could not make one.
