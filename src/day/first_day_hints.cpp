@@ -20,6 +20,9 @@ constexpr double kFadeStep = 0.12;
 constexpr double kGaugeDx = 5, kGaugeDy = 2;     // the gauge, from the machine's point
 constexpr double kWordsHalf = 140, kEdge = 4;    // the words' half width; kept off the edge
 constexpr double kBesideX = 200, kBesideY = 50;  // words beside the hand, from its tip
+// Beside the hand under the phone the words would cover the first tables'
+// customers: they go lower, under their seats.
+constexpr double kUnderTheSeats = 232;
 // Below the trophy ribbon's band at the top of the screen.
 constexpr double kWordsTop = 84;
 
@@ -159,7 +162,7 @@ void FirstDayHints::draw(Canvas& canvas) {
         // beside the hand: over it they would hide the machine's sign and the
         // buttons there.
         words.x = at_x_ + kBesideX;
-        words.y = at_y_ + dir * kBesideY;
+        words.y = from_below_ ? std::max(at_y_ + kBesideY, kUnderTheSeats) : at_y_ - kBesideY;
     } else {
         // Kept whole on screen, beside the hand's far end.
         words.x = std::min(at_x_, 854 - kWordsHalf - kEdge);

@@ -47,6 +47,9 @@ namespace {
 // its pen point is this far above the digits' middle.
 constexpr double kHalo = 12, kPenAbove = 2.5, kPlateHalfHeight = 16, kPlateAlpha = 1;
 constexpr Colour kPlateColour = 0x2e1d2b;  // the outline's plum, 0xBBGGRR
+// Beyond the rules a purchase's figure stops under the phone's title band
+// instead of rising over its words.
+constexpr double kUnderPhoneTitle = 58;
 
 void penalty_plate(Canvas& canvas, const SpriteTable& sprites, double left, double right,
                    double middle, double alpha) {
@@ -69,7 +72,9 @@ void FloatingText::draw_end(Canvas& canvas) {
     if (!canvas.shows()) return;  // finding its place among the others is the costly part
     const SpriteFont& font = gs().fuente2;
     const std::string text = floating_text(ppp);
-    const double top = y - lift(), alpha = std::max(0.0, alfa);
+    double top = y - lift();
+    if (world().extras() && world().exists("cartel_comprar")) top = std::max(top, kUnderPhoneTitle);
+    const double alpha = std::max(0.0, alfa);
     if (ppp < 0 && world().extras()) {
         const double width = font.width(text);
         penalty_plate(canvas, world().sprites(), x + kHalo - 10, x + width - kHalo + 10,

@@ -9,10 +9,10 @@ constexpr int kTypeUnknown = 0, kTypeNonPersonalised = 1, kTypePersonalised = 2;
 
 // Where the overlays' buttons are, in room units; they match the pictures,
 // which cover the whole room from its top-left corner.
-constexpr Box kConsent{452, 322, 652, 382};
-constexpr Box kRefuse{202, 322, 402, 382};
+constexpr Box kConsent{447, 322, 687, 382};
+constexpr Box kRefuse{167, 322, 407, 382};
 constexpr Box kCloseCross{766, 18, 834, 86};
-constexpr Box kContinue{277, 380, 577, 440};
+constexpr Box kContinue{257, 380, 597, 440};
 
 bool inside(const Box& b, double x, double y) {
     return x >= b.left && x < b.right && y >= b.top && y < b.bottom;

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "day/first_day_hints.hpp"
+#include "shell/extra_kinds.hpp"
 #include "shell/waitress_trip.hpp"
 #include "support/game_world.hpp"
+#include "support/sprite_canvas.hpp"
 
 namespace quenbalo::test {
 namespace {
@@ -59,6 +61,43 @@ TEST(FirstDayHintsTest, TheHintFollowsTheOrderTheTrayIsFor) {
     // Not a word while the goal's badge has the screen.
     w.world->create("goal_reached", 427, 240);
     EXPECT_EQ(game::next_hint(*w.world, g, true), std::nullopt);
+}
+
+// A dish the first customer ordered is out: the words asking for more stand
+// under the first tables' customers, not over them, with the hand at the phone.
+TEST(FirstDayHintsTest, ThePhonesWordsLeaveTheFirstTablesCustomersInView) {
+    GameWorld w(2);
+    ASSERT_LT(w.run_until([&] { return !game::input_locked(*w.world); }), 100000);
+    ASSERT_TRUE(w.world->exists(game::kFirstDayHintsKind));
+    auto& g = w.state();
+    g.pe.fill({game::kNoOrder, game::kNoOrder, game::kNoOrder});
+    g.pe[0] = {3, game::kNoOrder, game::kNoOrder};  // dish 1, none left
+    g.total_comida.fill(3);
+    g.total_comida[1] = 0;
+    Entity* bubble = w.world->first("bocadillo0");
+    ASSERT_NE(bubble, nullptr);
+    bubble->visible = true;
+    bubble->alpha = 1;
+    ASSERT_EQ(game::next_hint(*w.world, g, true), (Hint{HintWord::Restock, "telefono"}));
+    const SpriteId words = w.world->sprites().find("hint_words");
+    // Her order is looked at first, then the words ask for more.
+    const int asking = static_cast<int>(HintWord::Restock);
+    SpriteCanvas canvas(words);
+    for (int i = 0; i < 400 && (canvas.drawn.empty() || canvas.drawn.back().frame != asking); ++i)
+        w.world->step(canvas);
+    ASSERT_FALSE(canvas.drawn.empty() || canvas.drawn.back().frame != asking)
+        << "no words for the phone";
+    const SpriteInfo& info = w.world->sprites().at(words);
+    const SpriteDraw& d = canvas.drawn.back();
+    const double top = d.y - info.origin_y, bottom = top + info.height;
+    for (const char* seat : {"cliente0", "cliente1"}) {
+        const auto box = w.world->first(seat)->bbox();
+        ASSERT_TRUE(box) << seat;
+        const bool across =
+            d.x - info.origin_x < box->right && box->left < d.x - info.origin_x + info.width;
+        EXPECT_FALSE(across && top < box->bottom && box->top < bottom)
+            << seat << " under the words at y " << top << ".." << bottom;
+    }
 }
 
 }  // namespace

@@ -186,13 +186,10 @@ function differingShare(page, one, other) {
   }, [one.toString('base64'), other.toString('base64')]);
 }
 
-// A read of the stored progress that fails (a lost connection, or no storage at
-// all) is tried again; storage that stays unreadable is never written, and the
-// game says it is not saving. The page's ?idb-fails=N makes the first N opens
-// of the storage throw, as the browser does then.
-async function storageThatFails(browser, url, shotDir) {
-  const context = await browser.newContext({viewport: {width: 854, height: 480}, deviceScaleFactor: 1});
-  await context.addInitScript(() => {
+// The page's ?idb-fails=N (or always) makes the first N opens of the storage
+// throw, as the browser does on a lost connection.
+function storageFailsOnAsking(context) {
+  return context.addInitScript(() => {
     const fails = new URLSearchParams(location.search).get('idb-fails');
     if (!fails) return;
     let left = fails === 'always' ? Infinity : Number(fails);
@@ -202,8 +199,16 @@ async function storageThatFails(browser, url, shotDir) {
       return open.apply(this, args);
     };
   });
+}
+
+// A read of the stored progress that fails (a lost connection, or no storage at
+// all) is tried again; storage that stays unreadable is never written, and the
+// game says it is not saving.
+async function storageThatFails(browser, url, shotDir) {
+  const context = await browser.newContext({viewport: {width: 854, height: 480}, deviceScaleFactor: 1});
+  await storageFailsOnAsking(context);
   const errors = [];
-  const tag = {x: 513, y: 1, w: 198, h: 22};  // where the game draws the not-saving tag
+  const tag = {x: 235, y: 451, w: 385, h: 28};  // where the game draws the not-saving tag in the menu
   try {
     // The menu as it shows while saving, for what the tag changes.
     const first = await openPage(context);
@@ -502,8 +507,10 @@ async function readingShots(browser, phone, url, outDir) {
     await untilGame(page, () => window.quenbalo.game.artScale === 2);
     fs.writeFileSync(path.join(outDir, `${name}.png`), await shotOf(page, {x: 0, y: 0, w: 854, h: 480}));
   };
-  const open = async (query = '') => {
+  // unsaved: storage that never opens, so that the game says it is not saving.
+  const open = async (query = '', unsaved = false) => {
     const context = await browser.newContext(phone);
+    if (unsaved) await storageFailsOnAsking(context);
     const page = await context.newPage();
     page.setDefaultNavigationTimeout(STATE_TIMEOUT_MS);
     await page.goto(url + query, {waitUntil: 'load'});
@@ -543,6 +550,29 @@ async function readingShots(browser, phone, url, outDir) {
     await shoot(page, name);
     await context.close();
   }
+  // The rating prompt, on the sixth launch.
+  ({context, page} = await open());
+  await untilGame(page, () => window.quenbalo.game.stored > 0);
+  await storedSave(context, url, '[data]\nvc=5\n');
+  await page.reload({waitUntil: 'load'});
+  await menuAfter90(page);
+  await until(page, 60);
+  await shoot(page, 'rating');
+  await context.close();
+  // The tag that says progress is not being saved, in the menu and in the diner.
+  ({context, page} = await open('?idb-fails=always', true));
+  await menuAfter90(page);
+  await shoot(page, 'unsaved_menu');
+  await tapRoom(page, centreOf(ROOM_MENU, 'btn_play'));
+  await untilGame(page, (n) => window.quenbalo.game.room === n, ROOM_GAME);
+  await until(page, 500);
+  await shoot(page, 'unsaved_hints');
+  // The day left to itself fails (a watched day saves nothing, so shows no tag): its panel.
+  for (const at of [3700, 7485])
+    await untilGame(page, ([r, n]) => window.quenbalo.game.room === r && window.quenbalo.game.roomStep >= n,
+                    [ROOM_GAME, at]);
+  await shoot(page, 'unsaved_day_failed');
+  await context.close();
   // The losses, as the page draws them: a clumsy first day played natively (the page has no
   // self-playing player), opened from a file and watched at 4x; room steps of that day.
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'quenbalo-losses-'));

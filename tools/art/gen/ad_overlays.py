@@ -5,13 +5,17 @@ from svgkit import *  # noqa: F401,F403
 
 W, H = 854, 480
 PLUM = "#5b4a5e"
-CONSENT = (452, 322, 652, 382)      # left, top, right, bottom in room units
-REFUSE = (202, 322, 402, 382)
+CONSENT = (447, 322, 687, 382)      # left, top, right, bottom in room units
+REFUSE = (167, 322, 407, 382)
 CLOSE = (800, 52, 26)               # centre and radius; its tap box is 68 x 68
-CONTINUE = (277, 380, 577, 440)
+CONTINUE = (257, 380, 597, 440)
 
 
-def button(box, label, fill, shade, size=22, ink=WHITE):
+# Every word here at the size of the game's own: 16 units of capital.
+WORDS = 23
+
+
+def button(box, label, fill, shade, size=WORDS, ink=WHITE):
     l, t, r, b = box
     return (rect(l, t + 4, r - l, b - t, shade, r=18, stroke=None)
             + rect(l, t, r - l, b - t - 4, fill, r=18, sw=3)
@@ -21,19 +25,19 @@ def button(box, label, fill, shade, size=22, ink=WHITE):
 
 def ad_consent_form():
     p = [rect(0, 0, W, H, OUT, stroke=None, extra='opacity="0.55"'),
-         panel(137, 88, 580, 320, r=28, sw=3.5)]
-    p.append(circle(200, 150, 30, SKY, sw=3))
-    p.append(path("M200,132 l18,7 v10 q0,16 -18,24 q-18,-8 -18,-24 v-10 z", WHITE, sw=2.5))
-    p.append(text(440, 162, "Your privacy", 34, fill=PLUM, stroke=None))
+         panel(107, 78, 640, 330, r=28, sw=3.5)]
+    p.append(circle(175, 136, 30, SKY, sw=3))
+    p.append(path("M175,118 l18,7 v10 q0,16 -18,24 q-18,-8 -18,-24 v-10 z", WHITE, sw=2.5))
+    p.append(text(440, 148, "Your privacy", 34, fill=PLUM, stroke=None))
     lines = ["Ads in this game may be picked with your data,",
              "or shown to everyone alike. Your choice counts",
              "for this run of the demonstration only."]
     for i, s in enumerate(lines):
-        p.append(text(427, 218 + 28 * i, s, 19, fill=PLUM, stroke=None, weight="normal"))
-    # One size for both answers, small enough that the longer one keeps a margin in its button.
-    p.append(button(REFUSE, "Do not consent", CHROME, CHROME_D, size=19, ink=PLUM))
-    p.append(button(CONSENT, "Consent", MINT, MINT_D, size=19))
-    p.append(text(427, 458, "demonstration ad service", 15, fill=CREAM, stroke=None,
+        p.append(text(427, 206 + 32 * i, s, WORDS, fill=PLUM, stroke=None, weight="normal"))
+    # Both answers at one size, the longer one with a margin in its button.
+    p.append(button(REFUSE, "Do not consent", CHROME, CHROME_D, ink=PLUM))
+    p.append(button(CONSENT, "Consent", MINT, MINT_D))
+    p.append(text(427, 456, "demonstration ad service", WORDS, fill=CREAM, stroke=None,
                   weight="normal"))
     return doc(W, H, "".join(p))
 
@@ -51,12 +55,12 @@ def ad_app_open():
                    + line(20, -160, 6, -60, stroke=RED, sw=7),
                    "translate(210,220)"))
     p.append(shadow_text(560, 150, "LEMON FIZZ", 64, fill=SUN))
-    p.append(text(560, 200, "squeezed this morning, cold all day", 22, fill=WHITE))
+    p.append(text(560, 202, "squeezed this morning, cold all day", WORDS, fill=WHITE))
     p.append(rect(440, 232, 240, 56, RED, r=28, sw=3))
     p.append(text(560, 270, "only 2 coins!", 26, fill=WHITE))
     # The "ad" badge and the close button.
     p.append(rect(18, 18, 64, 34, SUN, r=8, sw=2.5))
-    p.append(text(50, 43, "AD", 22, fill=OUT, stroke=None))
+    p.append(text(50, 43.5, "AD", WORDS, fill=OUT, stroke=None))
     cx, cy, r = CLOSE
     p.append(circle(cx, cy, r, WHITE, sw=3))
     p.append(line(cx - 10, cy - 10, cx + 10, cy + 10, stroke=OUT, sw=5))

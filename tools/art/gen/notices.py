@@ -11,21 +11,21 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(ART, "lib"))
 
 import manifest_kit  # noqa: E402
-from svgkit import OUT, RED, RED_D, WHITE, doc, rect, shadow_text, text_width  # noqa: E402
+from svgkit import RED_D, WHITE, doc, rect, text, text_width  # noqa: E402
 
-# Progress is not being kept: a small red tag, quiet enough to leave on all game long.
-NOT_SAVING = "progress is not being saved"
-SIZE = 11
-PAD_X, H = 10, 22
+# Progress is not being kept: a small red tag, quiet enough to leave on all game long, its words
+# as tall as every other word a player reads (16 units of capital) and white on the darker red.
+NOT_SAVING = "Progress is not being saved"
+SIZE = 23
+PAD_X, H, RIM = 14, 26, 1.5  # as slim as the words allow: it fits between the dishes and the plates
 
 
 def not_saving():
-    w = int(text_width(NOT_SAVING, SIZE)) + 2 * PAD_X + 6
+    w = int(text_width(NOT_SAVING, SIZE)) + 2 * PAD_X + 4
     body = "".join([
-        rect(1.5, 1.5, w - 3, H - 3, RED, r=9, sw=2),
-        rect(1.5, H - 7, w - 3, 5.5, RED_D, r=4, stroke=None, extra='opacity="0.6"'),
-        rect(1.5, 1.5, w - 3, H - 3, "none", r=9, stroke=OUT, sw=2),
-        shadow_text(w / 2, H / 2 + SIZE * 0.36, NOT_SAVING, SIZE, fill=WHITE, sw=SIZE * 0.22),
+        rect(RIM / 2, RIM / 2, w - RIM, H - RIM, RED_D, r=H / 2 - 1, sw=RIM),
+        # The capitals and the descenders centred between the rims.
+        text(w / 2, H / 2 + SIZE * 0.25, NOT_SAVING, SIZE, fill=WHITE, stroke=None),
     ])
     # Its origin is its top centre, where the game places it.
     return dict(name="notice_not_saving", size=[w, H], origin=[w // 2, 0], svg=doc(w, H, body))
