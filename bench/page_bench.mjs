@@ -5,7 +5,8 @@
 //   boot picture);
 // - main-thread tasks over 50 ms after the first paint on a phone-class
 //   machine (the CPU slowed down through the DevTools protocol), from the
-//   start to the menu with the larger art in, and into a day;
+//   start to the menu with the larger art in, and into a day; beside them how
+//   long the game's first frame held the thread, and making the sound's context;
 // - main-thread time a second in a busy day;
 // - Lighthouse's mobile scores (Performance, total blocking time).
 // Usage: node bench/page_bench.mjs [PAGE_DIR] [--rounds N] [--slowdown R] [--no-lighthouse]
@@ -140,14 +141,36 @@ async function pairedFirstVisits(browser, game, bare, link) {
   return rows;
 }
 
-// Every main-thread task over 50 ms, as the browser reports them to the page.
+// Every main-thread task over 50 ms, as the browser reports them to the page;
+// and how long making each sound context held the thread.
 const watchLongTasks = () => {
   window.__longTasks = [];
+  window.__audioContexts = [];
   try {
     new PerformanceObserver((list) => {
       for (const e of list.getEntries()) window.__longTasks.push({start: e.startTime, ms: e.duration});
     }).observe({type: 'longtask', buffered: true});
   } catch (e) {}
+  // The game draws in display-frame callbacks: how long each held the thread.
+  window.__frames = [];
+  const nextFrame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => nextFrame((t) => {
+    const start = performance.now();
+    try {
+      callback(t);
+    } finally {
+      if (window.__frames.length < 2000) window.__frames.push({start, ms: performance.now() - start});
+    }
+  });
+  const Real = window.AudioContext;
+  if (Real)
+    window.AudioContext = class extends Real {
+      constructor(...args) {
+        const t = performance.now();
+        super(...args);
+        window.__audioContexts.push({start: t, ms: performance.now() - t});
+      }
+    };
 };
 
 // The page on a slowed-down CPU until `done` holds; the long tasks after its first paint.
@@ -161,10 +184,12 @@ async function longTasks(browser, url, done, arg) {
     await page.goto(url, {waitUntil: 'commit', timeout: TIMEOUT_MS});
     await untilPage(page, done, arg);
     const seen = await page.evaluate(() => ({
-      tasks: window.__longTasks, paint: window.quenbalo.game.firstPaintMs ?? window.quenbalo.game.firstFrameMs,
+      tasks: window.__longTasks, audio: window.__audioContexts, frames: window.__frames, paint: window.quenbalo.game.firstPaintMs ?? window.quenbalo.game.firstFrameMs,
       main: window.quenbalo.game.mainMs, frame: window.quenbalo.game.firstFrameMs, now: performance.now()}));
     const after = seen.tasks.filter((t) => t.start + t.ms > seen.paint);
-    return {paint: seen.paint, main: seen.main, frame: seen.frame, until: seen.now, tasks: after,
+    const first = seen.frames.find((f) => f.start <= seen.frame && seen.frame <= f.start + f.ms);
+    return {paint: seen.paint, main: seen.main, frame: seen.frame, until: seen.now, tasks: after, audio: seen.audio,
+            firstFrameTask: first?.ms,
             blocking: after.reduce((n, t) => n + Math.max(0, t.ms - 50), 0),
             longest: after.reduce((n, t) => Math.max(n, t.ms), 0)};
   } finally {
@@ -244,8 +269,10 @@ try {
   const tasks = (name, r) => say(
     `long tasks at ${opts.slowdown}x slower CPU, ${name}: ${r.tasks.length} after the first paint ` +
     `(goal 0), longest ${ms(r.longest)}, blocking ${ms(r.blocking)} over ${ms(r.until - r.paint)} ` +
-    `(first paint at ${ms(r.paint)}, the game's main at ${ms(r.main)}, its first frame at ${ms(r.frame)})` +
-    (r.tasks.length ? `; at ${r.tasks.map((t) => `${t.start.toFixed(0)}+${t.ms.toFixed(0)}`).join(', ')} ms` : ''));
+    `(first paint at ${ms(r.paint)}, the game's main at ${ms(r.main)}, its first frame at ${ms(r.frame)}, ` +
+    `a frame callback of ${r.firstFrameTask == null ? '-' : `${r.firstFrameTask.toFixed(1)} ms`})` +
+    (r.tasks.length ? `; at ${r.tasks.map((t) => `${t.start.toFixed(0)}+${t.ms.toFixed(0)}`).join(', ')} ms` : '') +
+    `; the sound's context made in ${r.audio.map((a) => `${a.ms.toFixed(1)} ms at ${a.start.toFixed(0)}`).join(', ') || 'no task'}`);
   tasks('from the start to the menu with the 2x art in',
         await longTasks(browser, url, ([menu]) => {
           const g = window.quenbalo?.game;

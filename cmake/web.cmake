@@ -19,9 +19,14 @@ target_link_options(quenbalo PRIVATE
     # SDL's audio asks for these two and Debian's emscripten leaves them out.
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${web_src}/library_funcs.json"
     -lidbfs.js "--pre-js=${web_src}/pre.js" "--js-library=${web_src}/page_request.js"
+    # The start pauses between its stages (web/page_tasks.js); only the functions
+    # that call the pause directly are rewritten for it, which keeps the code small.
+    "--js-library=${web_src}/page_tasks.js" -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT
+    "-sASYNCIFY_IMPORTS=[quenbalo_page_next_task]" -sASYNCIFY_STACK_SIZE=65536
     "--preload-file=${QUENBALO_WEB_PACKAGE}@/assets" "--exclude-file=*.md")
 set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS
-    "${web_src}/pre.js" "${web_src}/library_funcs.json" "${web_src}/page_request.js")
+    "${web_src}/pre.js" "${web_src}/library_funcs.json" "${web_src}/page_request.js"
+    "${web_src}/page_tasks.js")
 file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS "${QUENBALO_WEB_PACKAGE}/*")
 set_property(TARGET quenbalo APPEND PROPERTY LINK_DEPENDS ${asset_files})
 

@@ -60,10 +60,12 @@ Module['preRun'].push(function () {
       if (again) { again = false; persist(); }
     });
   }
+  // The copy starts in a task of its own: it walks the whole folder, and the
+  // step that saved (a room's first, often) is long enough on a phone.
   var rename = FS.rename;
   FS.rename = function (from, to) {
     rename(from, to);
-    if (String(to).indexOf('/save/') === 0) persist();
+    if (String(to).indexOf('/save/') === 0) setTimeout(persist, 0);
   };
 });
 

@@ -59,15 +59,26 @@ class BrowserLoop final : public FrameTarget {
     std::optional<int> take_loaded() override {
         if (!first_frame_ready_) {
             auto code = load_piece();
-            if (first_frame_ready_) loop_.clock().reset(WindowLoop::now_ns());  // due now
+            // The first step comes with the next display frame, a task apart
+            // from the boot picture's upload: on a phone the two are one long task.
+            if (first_frame_ready_) first_step_ = FirstStep::NextFrame;
             return code;
         }
+        if (first_step_ != FirstStep::Taken) return std::nullopt;  // its task is long enough
         if (!later_.empty()) return load_piece();
         return take_larger_art();
     }
     // Any room past the boot room waits for the rest, in wall-clock time only.
     int due() override {
         if (!first_frame_ready_) return 0;
+        if (first_step_ == FirstStep::NextFrame) {
+            first_step_ = FirstStep::Due;
+            return 0;
+        }
+        if (first_step_ == FirstStep::Due) {
+            first_step_ = FirstStep::Stepping;
+            loop_.clock().reset(WindowLoop::now_ns());  // due now
+        }
         if (held()) {
             loop_.clock().reset(WindowLoop::now_ns());  // time spent waiting is not owed
             return 0;
@@ -76,7 +87,10 @@ class BrowserLoop final : public FrameTarget {
     }
     // A room past the boot room waits for the rest, even within a frame.
     int holds() const override { return held() ? 1 : 0; }
-    std::optional<int> step() override { return loop_.step(); }
+    std::optional<int> step() override {
+        first_step_ = FirstStep::Taken;
+        return loop_.step();
+    }
     bool changed() const override { return loop_.changed(); }
     void present() override { loop_.present(); }
 
@@ -143,6 +157,10 @@ class BrowserLoop final : public FrameTarget {
     FrameDriver driver_{*this, FramePolicy::browser()};
     std::deque<std::function<LoadStep()>> later_;
     bool first_frame_ready_ = false;
+    // The first step, once the boot picture is in: a display frame later, and
+    // no loading beside it.
+    enum class FirstStep { WaitsForPicture, NextFrame, Due, Stepping, Taken };
+    FirstStep first_step_ = FirstStep::WaitsForPicture;
     bool ended_ = false;
     bool upright_ = false;  // the page holds the game: a phone held upright
 };

@@ -7,6 +7,7 @@
 #include "platform/kind_registry.hpp"
 #include "platform/sdl/art_scale.hpp"
 #include "platform/shown_word.hpp"
+#include "platform/start_stage.hpp"
 #include "replay/verify.hpp"
 
 namespace quenbalo {
@@ -93,6 +94,7 @@ int run_app(const std::vector<std::string_view>& args, std::ostream& out, std::o
     }
 
     // Without its own files the game cannot run here, whatever it was asked.
+    next_start_stage();  // the page reads them in tasks of their own
     auto assets = load_assets(default_asset_dir());
     if (!assets) {
         err << "quenbalo: the game's files cannot be loaded (" << assets.error()

@@ -15,6 +15,7 @@
 #include "platform/sdl/sdl_device_switches.hpp"
 #include "platform/sdl/sdl_rating_prompt.hpp"
 #include "platform/sdl/sdl_window.hpp"
+#include "platform/start_stage.hpp"
 
 namespace quenbalo {
 namespace {
@@ -42,6 +43,11 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
         return 2;
     }
 
+#ifdef __EMSCRIPTEN__
+    // Only the start pauses between browser tasks: SDL would pause at every
+    // present too, from inside the page's own loop, which cannot pause.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+#endif
     // The first frame needs the boot picture only; the rest loads behind it.
     // The picture decodes while the renderer is made.
     AssetLoading::keep_big_blocks_apart();
@@ -56,6 +62,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
 #endif
         first_pictures->start_first();
     };
+    next_start_stage();
     // --frames measures the work, not the display's rate.
     auto window = SdlWindow::open({options.fullscreen, !options.frames}, start_loading);
     if (!window) {
@@ -66,6 +73,8 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     SheetLoading& pictures = *first_pictures;
     SdlCanvas canvas(assets.sprites, pictures.sheets());
 #ifdef __EMSCRIPTEN__
+    // The page starts a stage a task: the renderer, the sound, the game, its loop.
+    next_start_stage();
     SdlAudio::Opened mixer = SdlAudio::open();
     // The browser loop loads the sheets and the sounds one a frame.
     const SoundTable no_sounds;
@@ -90,6 +99,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     SoundLoading sounds(mixer.audio.get(), assets.sounds, assets.dir);
 #endif
     AssetLoading loading(pictures, sounds);
+    next_start_stage();
     HeadlessAudio silent;  // keeps the sounds' time, so the game plays on the same
     AudioDevice& audio = mixer.audio ? static_cast<AudioDevice&>(*mixer.audio) : silent;
     // A scripted or measured run has nobody to answer a dialog.
@@ -109,6 +119,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
                                          "); the game runs silent");
 
 #ifdef __EMSCRIPTEN__
+    next_start_stage();
     window->show();
 #endif
     WindowLoop loop(*window, canvas, loading, **session, mixer.audio.get(),
@@ -118,6 +129,7 @@ int run_window(const Options& options, const Assets& assets, std::vector<InputEv
     rating.set_hold(&loop.hold());
     loop.take_icon();
 #ifdef __EMSCRIPTEN__
+    next_start_stage();
     run_in_browser(loop, pictures, assets, mixer.audio.get(), err);
 #endif
     const int code =

@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/json_file.hpp"
+#include "platform/start_stage.hpp"
+
 namespace quenbalo {
 namespace {
 
@@ -37,10 +40,18 @@ std::filesystem::path default_asset_dir() {
 
 Result<Assets> load_assets(const std::filesystem::path& dir) {
     using R = Result<Assets>;
+#ifdef __EMSCRIPTEN__
+    // The page's code is compiled a function at a time, as each is first
+    // called: a tiny table read in a task of its own takes the reader's share.
+    (void)parse_json(R"({"a":[0,0.5,-1e3,"b\n",true,false,null,{}]})", "warm-up");
+    next_start_stage();
+#endif
     auto sprites = SpriteTable::load(dir / "sprites.json");
     if (!sprites) return R::failure(sprites.error());
+    next_start_stage();  // the page reads its tables a task each
     auto sounds = SoundTable::load(dir / "sounds.json");
     if (!sounds) return R::failure(sounds.error());
+    next_start_stage();
     auto rooms = RoomTable::load(dir / "rooms.json");
     if (!rooms) return R::failure(rooms.error());
     return Assets{dir, std::move(*sprites), std::move(*sounds), std::move(*rooms)};

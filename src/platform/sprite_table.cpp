@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/json_file.hpp"
+#include "platform/start_stage.hpp"
 
 namespace quenbalo {
 namespace {
@@ -101,6 +102,7 @@ Result<SpriteTable> SpriteTable::load(const std::filesystem::path& file) {
 Result<SpriteTable> SpriteTable::parse(std::string_view json_text, const std::string& source) {
     auto doc = parse_json(std::string(json_text), source);
     if (!doc) return Result<SpriteTable>::failure(doc.error());
+    next_start_stage();  // the largest table: read in one task, taken in in the next
     if (!doc->is_object() || !doc->contains("sprites") || !(*doc)["sprites"].is_object())
         return Result<SpriteTable>::failure(source + ": missing \"sprites\" object");
     SpriteTable table;

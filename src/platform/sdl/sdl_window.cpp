@@ -11,6 +11,7 @@
 
 #include "platform/sdl/room_view.hpp"
 #include "platform/sdl/window_manager.hpp"
+#include "platform/start_stage.hpp"
 
 namespace quenbalo::sdl {
 
@@ -73,6 +74,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
     if (!w->window_) return nullptr;
     w->fullscreen_when_shown_ = settings.fullscreen && !w->fullscreen_carried_out();
     if (before_renderer) before_renderer(w->window());
+#ifdef __EMSCRIPTEN__
+    next_start_stage();  // the page compiles the renderer's shaders in a task of their own
+#endif
 
     const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     w->renderer_.reset(SDL_CreateRenderer(w->window(), -1, SDL_RENDERER_ACCELERATED | vsync));
