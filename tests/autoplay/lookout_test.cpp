@@ -13,15 +13,27 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// The same entity, seen alike (or none for both).
+bool same(const PlayView::Thing* a, const PlayView::Thing* b) {
+    if (a == nullptr || b == nullptr) return a == b;
+    const auto corners = [](const std::optional<Box>& x) {
+        return x ? Json{x->left, x->top, x->right, x->bottom} : Json();
+    };
+    return a->id == b->id && a->kind == b->kind && a->visible == b->visible &&
+           a->alpha == b->alpha && a->xscale == b->xscale && corners(a->box) == corners(b->box);
+}
+
 // The view against the whole dump of the same moment: every thing with its
 // tap box, the day's numbers and named state, and each named slot on the
 // first of its kind.
 void expect_view_matches_dump(const PlayView& v, const Json& dump, std::int64_t step) {
     SCOPED_TRACE("step " + std::to_string(step));
     const Json& list = dump["entities"];
-    ASSERT_EQ(v.things.size(), list.size());
+    const std::vector<PlayView::Thing>& things = v.everything();
+    ASSERT_EQ(things.size(), list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const PlayView::Thing& t = v.things[i];
+        const PlayView::Thing& t = things[i];
+        EXPECT_EQ(t.id, list[i]["id"].get<std::int64_t>());
         const Json& e = list[i];
         ASSERT_EQ(t.kind, e["kind"].get<std::string>());
         EXPECT_EQ(t.visible, e["visible"].get<bool>());
@@ -31,20 +43,20 @@ void expect_view_matches_dump(const PlayView& v, const Json& dump, std::int64_t 
             t.box ? Json{t.box->left, t.box->top, t.box->right, t.box->bottom} : Json();
         EXPECT_EQ(box, e["bbox"]);
         if (e["id"] == dump["gamestate"]["ultimo_objeto"]) {
-            EXPECT_EQ(v.trip, &t);
+            EXPECT_TRUE(same(v.trip, &t));
             EXPECT_EQ(v.walking, e["alarms"][0].get<int>() > 0);
         }
-        if (e["kind"] == "maquina_bebidas" && v.machine == &t) {
+        if (e["kind"] == "maquina_bebidas" && same(v.machine, &t)) {
             EXPECT_EQ(v.brewing, e["contador"].get<int>() > 0 || e["alarms"][1].get<int>() > 0);
         }
         for (std::size_t seat = 0; seat < v.customers.size(); ++seat)
-            if (v.customers[seat] == &t) {
+            if (same(v.customers[seat], &t)) {
                 EXPECT_EQ(v.patience[seat], e["alarms"][3]);
             }
     }
     const auto first = [&](const std::string& kind) -> const PlayView::Thing* {
         for (std::size_t i = 0; i < list.size(); ++i)
-            if (list[i]["kind"] == kind) return &v.things[i];
+            if (list[i]["kind"] == kind) return &things[i];
         return nullptr;
     };
     const std::pair<const char*, const PlayView::Thing*> named[] = {
@@ -64,17 +76,17 @@ void expect_view_matches_dump(const PlayView& v, const Json& dump, std::int64_t 
         {"ok_cartel_comprar", v.shop_ok},
         {"cerrar_cartel_comprar", v.shop_close}};
     for (const auto& [kind, seen] : named)
-        EXPECT_EQ(seen, first(kind)) << kind;
+        EXPECT_TRUE(same(seen, first(kind))) << kind;
     for (std::size_t n = 0; n < v.stations.size(); ++n) {
         const std::string d = std::to_string(n);
-        EXPECT_EQ(v.stations[n], first("comida" + d)) << d;
+        EXPECT_TRUE(same(v.stations[n], first("comida" + d))) << d;
         if (n > 0) {
-            EXPECT_EQ(v.shop_buttons[n], first("comprar_comida" + d)) << d;
+            EXPECT_TRUE(same(v.shop_buttons[n], first("comprar_comida" + d))) << d;
         }
         if (n >= v.customers.size()) continue;
-        EXPECT_EQ(v.customers[n], first("cliente" + d)) << d;
-        EXPECT_EQ(v.bubbles[n], first("bocadillo" + d)) << d;
-        EXPECT_EQ(v.notes[n], first("dinero" + d)) << d;
+        EXPECT_TRUE(same(v.customers[n], first("cliente" + d))) << d;
+        EXPECT_TRUE(same(v.bubbles[n], first("bocadillo" + d))) << d;
+        EXPECT_TRUE(same(v.notes[n], first("dinero" + d))) << d;
     }
 
     const Json& gs = dump["gamestate"];
