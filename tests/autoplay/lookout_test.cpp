@@ -140,5 +140,61 @@ TEST(LookoutTest, SeesWhatTheDumpShows) {
     EXPECT_TRUE(shop_seen && note_seen && tray_seen);
 }
 
+// The player's taps in the diner land where nothing but their target stands
+// (a customer's bubble may share her point), or in the middle of a target
+// covered all over, as the whole screen before the step shows it: the screen a
+// tap asks for is complete, and the target is not taken for something in its
+// own way (then every tap would be a middle).
+TEST(LookoutTest, TapsInTheDinerReachOnlyTheirTarget) {
+    static const auto assets = load_assets(default_asset_dir());
+    ASSERT_TRUE(assets) << assets.error();
+    TempDir dir;
+    Options options;
+    options.headless = true;
+    options.seed = 5;
+    options.save_dir = dir.path();
+    options.autoplay = true;
+    HeadlessSession run(options, *assets);
+    auto& session = run.session;
+    ASSERT_TRUE(session) << session.error();
+    Session& s = **session;
+    Lookout lookout;
+    OfflineAdService ads;
+    NullCanvas canvas;
+    int taps = 0, off_centre = 0;
+    for (std::int64_t step = 0; step < 6000; ++step) {
+        const PlayView& v = lookout.look(s.world(), ads);
+        const bool open_floor = v.room == "room_game" && !v.paused && v.shop_panel == nullptr &&
+                                v.day_won == nullptr && v.day_lost == nullptr &&
+                                v.day_banner == nullptr && v.lets_go == nullptr;
+        std::vector<PlayView::Thing> screen;
+        if (open_floor) screen = v.everything();
+        const auto before = s.world().taps_dispatched();
+        s.feed_script();
+        s.step(canvas);
+        if (!open_floor || s.world().taps_dispatched() == before) continue;
+        const Point at = s.world().pointer();
+        std::vector<const PlayView::Thing*> under;
+        for (const PlayView::Thing& t : screen)
+            if (t.box && !t.backdrop && !t.kind.starts_with("bocadillo") && at.x >= t.box->left &&
+                at.x <= t.box->right && at.y >= t.box->top && at.y <= t.box->bottom)
+                under.push_back(&t);
+        ++taps;
+        // Where every point of the target is covered, its middle.
+        const auto middle = [&](const PlayView::Thing* t) {
+            return at.x == t->box->centre_x() && at.y == t->box->centre_y();
+        };
+        if (under.size() == 1) {
+            off_centre += middle(under[0]) ? 0 : 1;
+        } else {
+            EXPECT_TRUE(std::any_of(under.begin(), under.end(), middle))
+                << under.size() << " things at " << at.x << "," << at.y << ", step " << step;
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
+    EXPECT_GT(taps, 50);
+    EXPECT_GT(off_centre, 0);  // some targets stand partly behind others
+}
+
 }  // namespace
 }  // namespace quenbalo::test
