@@ -63,6 +63,7 @@ void Lookout::learn_kinds(const World& world) {
     }
     firsts_.resize(sights_.size());
     customers_ = game::customer_kinds(world);
+    machine_ = game::drink_machine_kind(world);
 }
 
 const PlayView& Lookout::look(const World& world, const AdService& ads) {
@@ -87,7 +88,7 @@ const PlayView& Lookout::look(const World& world, const AdService& ads) {
         view_.trip = &trip_;
     }
     view_.paused = g.isPaused;
-    view_.brewing = game::drink_brewing(world) || game::brew_ticks(world) > 0;
+    view_.brewing = game::drink_brewing(world, machine_) || game::brew_ticks(world, machine_) > 0;
     view_.walking = game::waitress_walking(world);
     for (std::size_t s = 0; s < view_.patience.size(); ++s)
         view_.patience[s] = game::patience_left(world, customers_[s]);

@@ -38,6 +38,7 @@ class Lookout : private PlayView::Screen {
     std::vector<PlayView::Thing> firsts_;  // one per sight, the slots point in
     PlayView::Thing trip_;
     std::array<KindId, PlayView::kSeats> customers_{};
+    KindId machine_;
     const World* world_ = nullptr;  // of the last look
     // The whole screen of the last look, once a tap has asked for it.
     mutable std::vector<PlayView::Thing> screen_;
