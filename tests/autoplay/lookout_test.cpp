@@ -105,6 +105,16 @@ void expect_view_matches_dump(const PlayView& v, const Json& dump, std::int64_t 
         EXPECT_EQ(v.ordered[d], gs["compra" + std::to_string(d)]);
 }
 
+// A session that plays itself from a fresh save in `dir`.
+Options self_play(const TempDir& dir, std::uint64_t seed) {
+    Options options;
+    options.headless = true;
+    options.seed = seed;
+    options.save_dir = dir.path();
+    options.autoplay = true;
+    return options;
+}
+
 // Through a day of self-play (the tray loaded, drinks brewed, notes left, the
 // phone opened) and the screens after it, the player's view says what the dump
 // says.
@@ -112,15 +122,9 @@ TEST(LookoutTest, SeesWhatTheDumpShows) {
     static const auto assets = load_assets(default_asset_dir());
     ASSERT_TRUE(assets) << assets.error();
     TempDir dir;
-    Options options;
-    options.headless = true;
-    options.seed = 3;
-    options.save_dir = dir.path();
-    options.autoplay = true;
-    HeadlessSession run(options, *assets);
-    auto& session = run.session;
-    ASSERT_TRUE(session) << session.error();
-    Session& s = **session;
+    HeadlessSession run(self_play(dir, 3), *assets);
+    ASSERT_TRUE(run.session) << run.session.error();
+    Session& s = **run.session;
     Lookout lookout;
     OfflineAdService ads;  // shows nothing
     NullCanvas canvas;
@@ -149,15 +153,9 @@ TEST(LookoutTest, TapsInTheDinerReachOnlyTheirTarget) {
     static const auto assets = load_assets(default_asset_dir());
     ASSERT_TRUE(assets) << assets.error();
     TempDir dir;
-    Options options;
-    options.headless = true;
-    options.seed = 5;
-    options.save_dir = dir.path();
-    options.autoplay = true;
-    HeadlessSession run(options, *assets);
-    auto& session = run.session;
-    ASSERT_TRUE(session) << session.error();
-    Session& s = **session;
+    HeadlessSession run(self_play(dir, 5), *assets);
+    ASSERT_TRUE(run.session) << run.session.error();
+    Session& s = **run.session;
     Lookout lookout;
     OfflineAdService ads;
     NullCanvas canvas;
