@@ -564,8 +564,14 @@ Module['pageFileState'] = function (file) {
   return files.get(file);
 };
 
+// A few files a task: asked for all at once, they make one long task on a phone.
+var WANTED_A_TASK = 8;
 function fetchAssets() {
-  sheetFiles().concat(soundFiles()).forEach(want);
+  var all = sheetFiles().concat(soundFiles());
+  (function some(at) {
+    all.slice(at, at + WANTED_A_TASK).forEach(want);
+    if (at + WANTED_A_TASK < all.length) setTimeout(function () { some(at + WANTED_A_TASK); }, 0);
+  })(0);
 }
 // Once everything at the first scale is in, the page can be kept for play
 // offline; the page around the game registers the worker (index.html).

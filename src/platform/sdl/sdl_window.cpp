@@ -67,9 +67,10 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
     // The page draws with WebGL only: asked for now, the window is not made a
     // second time when the renderer comes.
     flags |= SDL_WINDOW_OPENGL;
-    // The window and its renderer share a task: the browser draws the canvas
-    // the window sizes once the task is over, and the renderer's shaders, asked
-    // for after that, would wait for the browser's GPU side to finish drawing it.
+    // The window, its renderer and the first pictures' loading a task each.
+    // Nothing the window does is drawn (the page keeps the canvas out of sight
+    // and its own title, web/): a frame drawn now would keep the renderer's
+    // shaders waiting on the browser's GPU side.
     next_start_stage();
 #endif
     w->window_.reset(SDL_CreateWindow("quenbalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -77,7 +78,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
                                       static_cast<int>(std::lround(kRoomHeight * scale)), flags));
     if (!w->window_) return nullptr;
     w->fullscreen_when_shown_ = settings.fullscreen && !w->fullscreen_carried_out();
-#ifndef __EMSCRIPTEN__
+#ifdef __EMSCRIPTEN__
+    next_start_stage();
+#else
     if (before_renderer) before_renderer(w->window());
 #endif
 
@@ -91,7 +94,7 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
     SDL_RenderSetLogicalSize(w->renderer(), kRoomWidth, kRoomHeight);
 #ifdef __EMSCRIPTEN__
     // The page's pictures are already on their way (web/pre.js): the first
-    // sheet's loading starts after the renderer, in a task of its own.
+    // sheet's loading can start after the renderer.
     if (before_renderer) {
         next_start_stage();
         before_renderer(w->window());
