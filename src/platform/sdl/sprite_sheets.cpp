@@ -121,8 +121,7 @@ SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
     // is (the boot picture goes in several times faster than in ARGB).
     if (d.picture && !SDL_ISPIXELFORMAT_ALPHA(d.picture->format->format))
         d.picture.reset(SDL_ConvertSurfaceFormat(d.picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    // SDL keeps its last error per thread: read it here. It frees a thread's
-    // share of that only for threads it made itself, so let it go now.
+    // SDL keeps its last error per thread: read it here.
     if (!d.picture) d.error = "cannot load the picture " + file.string() + ": " + sdl_error();
 #else
     // Every sheet comes as RGBA, opaque ones too: the byte order a GL driver
@@ -130,7 +129,8 @@ SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
     Decoded d;
     d.picture = read_png(file, d.error);
 #endif
-    // SDL frees a thread's share of its state only for threads it made itself.
+    // SDL frees a thread's share of its state only for threads it made itself:
+    // let it go now.
     SDL_TLSCleanup();
     return d;
 }
