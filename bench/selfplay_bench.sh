@@ -23,10 +23,11 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # One run of the build ${2:-$game} with its save folder in $1: "wall_s cpu_s steps".
 run_once() {
-    rm -rf "$1/save" && mkdir "$1/save"
-    local TIMEFORMAT='%R %U %S'
+    rm -rf "$1/save" "$work/trace" && mkdir "$1/save"
+    local TIMEFORMAT='%R %U %S' status=0
     { time "${2:-$game}" --headless --autoplay --seed "$seed" --save-dir "$1/save" \
-        --trace "$work/trace" 2>/dev/null; } 2>"$work/time"
+        --trace "$work/trace" 2>/dev/null; } 2>"$work/time" || status=$?
+    [ "$status" = 0 ] || { echo "selfplay_bench: ${2:-$game} exited with $status" >&2; exit 1; }
     local steps
     steps=$(tail -n 1 "$work/trace" | sed -n 's/^{"event":"end","step":\([0-9]*\).*/\1/p')
     [ -n "$steps" ] || { echo "selfplay_bench: the run did not reach its end" >&2; exit 1; }
@@ -57,8 +58,10 @@ fi
 if [ -n "${REF:-}" ]; then
     : >"$work/pairs"
     for _ in $(seq "$runs"); do
-        echo "$(run_once "$work" | cut -d' ' -f2) $(run_once "$work" "$REF" | cut -d' ' -f2)" \
-            >>"$work/pairs"
+        # Each run on its own line, so that one that fails stops the bench.
+        game_run=$(run_once "$work")
+        ref_run=$(run_once "$work" "$REF")
+        echo "$(cut -d' ' -f2 <<<"$game_run") $(cut -d' ' -f2 <<<"$ref_run")" >>"$work/pairs"
     done
     game_cpu=$(cut -d' ' -f1 "$work/pairs" | median)
     ref_cpu=$(cut -d' ' -f2 "$work/pairs" | median)

@@ -110,9 +110,11 @@ std::optional<AutoPlayer::Input> AutoPlayer::tap(const PlayView& view, const Thi
     if (e == nullptr || !e->box) return std::nullopt;
     const Box& b = *e->box;
     const double w = b.right - b.left, h = b.bottom - b.top;
+    const std::vector<Thing>& others = view.everything();
     const auto clear = [&](double x, double y) {
-        for (const Thing& o : view.things) {
-            if (&o == e || !o.box || o.backdrop || o.kind == mate) continue;
+        for (const Thing& o : others) {
+            const bool itself = &o == e || (o.id != 0 && o.id == e->id);
+            if (itself || !o.box || o.backdrop || o.kind == mate) continue;
             if (inside(*o.box, x, y)) return false;
         }
         return true;

@@ -1,10 +1,10 @@
 #include "autoplay/lookout.hpp"
 
 #include <algorithm>
+#include <string>
 
 #include "counter/counter.hpp"
 #include "customers/customers.hpp"  // patience_left
-#include "platform/number_text.hpp"
 #include "shell/game_state.hpp"
 #include "shell/items.hpp"
 #include "shell/menu_table.hpp"
@@ -13,22 +13,24 @@
 namespace quenbalo {
 namespace {
 
-// `name` is `stem` followed by a number from `low` to `high`.
-std::optional<int> numbered(std::string_view name, std::string_view stem, int low, int high) {
-    if (!name.starts_with(stem)) return std::nullopt;
-    const auto n = parse_number<int>(name.substr(stem.size()));
-    if (!n || *n < low || *n > high) return std::nullopt;
-    return n;
+PlayView::Thing thing_of(const Entity& e) {
+    PlayView::Thing t;
+    t.kind = e.kind();
+    t.visible = e.visible;
+    t.alpha = e.alpha;
+    t.xscale = e.xscale;
+    t.box = e.bbox();
+    t.id = e.id();
+    return t;
 }
 
 }  // namespace
 
-const Lookout::Sight& Lookout::sight_of(const std::string& kind) {
-    if (const auto it = sights_.find(&kind); it != sights_.end()) return it->second;
+void Lookout::learn_kinds(const World& world) {
     PlayView& v = view_;
-    Sight s;
-    s.backdrop = kind.starts_with("fondo");
-    static constexpr int kSeatMax = PlayView::kSeats - 1;
+    const auto see = [&](const std::string& kind, const PlayView::Thing** slot) {
+        sights_.push_back({world.kind_id(kind), slot});
+    };
     const std::pair<const char*, const PlayView::Thing**> single[] = {
         {"btn_play", &v.play_button},
         {"cartel_new_recipe", &v.recipe_panel},
@@ -47,75 +49,67 @@ const Lookout::Sight& Lookout::sight_of(const std::string& kind) {
         {"cerrar_cartel_comprar", &v.shop_close},
     };
     for (const auto& [name, slot] : single)
-        if (kind == name) s.slot = slot;
-    if (const auto n = numbered(kind, "comprar_comida", 1, PlayView::kDishes))
-        s.slot = &v.shop_buttons[static_cast<std::size_t>(*n)];
+        see(name, slot);
+    for (std::size_t d = 1; d <= PlayView::kDishes; ++d)
+        see("comprar_comida" + std::to_string(d), &v.shop_buttons[d]);
     for (int item = 0; item < game::kMenuItems; ++item)
-        if (kind == game::menu_item(item).station)
-            s.slot = &v.stations[static_cast<std::size_t>(item)];
-    if (const auto n = numbered(kind, "cliente", 0, kSeatMax))
-        s.slot = &v.customers[static_cast<std::size_t>(*n)];
-    if (const auto n = numbered(kind, "bocadillo", 0, kSeatMax))
-        s.slot = &v.bubbles[static_cast<std::size_t>(*n)];
-    if (const auto n = numbered(kind, "dinero", 0, kSeatMax))
-        s.slot = &v.notes[static_cast<std::size_t>(*n)];
-    return sights_.emplace(&kind, s).first->second;
+        see(std::string(game::menu_item(item).station),
+            &v.stations[static_cast<std::size_t>(item)]);
+    for (std::size_t s = 0; s < PlayView::kSeats; ++s) {
+        const std::string n = std::to_string(s);
+        see("cliente" + n, &v.customers[s]);
+        see("bocadillo" + n, &v.bubbles[s]);
+        see("dinero" + n, &v.notes[s]);
+    }
+    firsts_.resize(sights_.size());
+    customers_ = game::customer_kinds(world);
+    machine_ = game::drink_machine_kind(world);
 }
 
 const PlayView& Lookout::look(const World& world, const AdService& ads) {
-    std::vector<PlayView::Thing> things = std::move(view_.things);
-    things.clear();
+    if (sights_.empty()) learn_kinds(world);
+    world_ = &world;
+    screen_seen_ = false;
     view_ = PlayView{};
-    firsts_.clear();
+    view_.screen = this;
     view_.room = world.room_name();
     view_.way_on = ads.way_on();
 
-    const game::GameState* g = world.has_state() ? &world.state<game::GameState>() : nullptr;
-    const std::int64_t trip_id = g != nullptr ? world.id_of(g->ultimo_objeto) : 0;
-    std::optional<std::size_t> trip;
-    std::size_t at = 0;
-    world.each([&](const Entity& e) {
-        const std::string* kind = &e.kind();
-        if (at == last_.size()) last_.emplace_back(nullptr, nullptr);
-        auto& [last_kind, last_sight] = last_[at++];
-        if (last_kind != kind) {
-            last_kind = kind;
-            last_sight = &sight_of(*kind);  // the map's entries stay where they are
+    for (std::size_t i = 0; i < sights_.size(); ++i)
+        if (const Entity* e = world.first(sights_[i].kind)) {
+            firsts_[i] = thing_of(*e);
+            *sights_[i].slot = &firsts_[i];
         }
-        const Sight& s = *last_sight;
-        PlayView::Thing& t = things.emplace_back();
-        t.kind = e.kind();
-        t.visible = e.visible;
-        t.alpha = e.alpha;
-        t.xscale = e.xscale;
-        t.box = e.bbox();
-        t.backdrop = s.backdrop;
-        if (s.slot != nullptr && *s.slot == nullptr) {
-            *s.slot = &t;  // a mark until the list is complete; set properly below
-            firsts_.emplace_back(s.slot, things.size() - 1);
-        }
-        if (e.id() == trip_id) trip = things.size() - 1;
-    });
-    view_.things = std::move(things);
-    for (const auto& [slot, index] : firsts_)
-        *slot = &view_.things[index];
-    if (trip) view_.trip = &view_.things[*trip];
 
-    if (g != nullptr) {
-        view_.paused = g->isPaused;
-        view_.brewing = game::drink_brewing(world) || game::brew_ticks(world) > 0;
-        view_.walking = game::waitress_walking(world);
-        if (!customers_) customers_ = game::customer_kinds(world);
-        for (std::size_t s = 0; s < view_.patience.size(); ++s)
-            view_.patience[s] = game::patience_left(world, (*customers_)[s]);
-        for (std::size_t i = 0; i < view_.tray.size(); ++i)
-            view_.tray[i] = game::item_of(g->servido[i]);
-        for (std::size_t s = 0; s < view_.orders.size(); ++s)
-            std::copy_n(g->pedido[s].begin(), 3, view_.orders[s].begin());
-        view_.stock = g->total_comida;
-        view_.ordered = g->compra;
+    if (!world.has_state()) return view_;
+    const auto& g = world.state<game::GameState>();
+    if (const Entity* e = world.get(g.ultimo_objeto)) {
+        trip_ = thing_of(*e);
+        view_.trip = &trip_;
     }
+    view_.paused = g.isPaused;
+    view_.brewing = game::drink_brewing(world, machine_) || game::brew_ticks(world, machine_) > 0;
+    view_.walking = game::waitress_walking(world);
+    for (std::size_t s = 0; s < view_.patience.size(); ++s)
+        view_.patience[s] = game::patience_left(world, customers_[s]);
+    for (std::size_t i = 0; i < view_.tray.size(); ++i)
+        view_.tray[i] = game::item_of(g.servido[i]);
+    for (std::size_t s = 0; s < view_.orders.size(); ++s)
+        std::copy_n(g.pedido[s].begin(), 3, view_.orders[s].begin());
+    view_.stock = g.total_comida;
+    view_.ordered = g.compra;
     return view_;
+}
+
+const std::vector<PlayView::Thing>& Lookout::everything() const {
+    if (screen_seen_ || world_ == nullptr) return screen_;
+    screen_.clear();
+    world_->each([&](const Entity& e) {
+        PlayView::Thing& t = screen_.emplace_back(thing_of(e));
+        t.backdrop = e.kind().starts_with("fondo");
+    });
+    screen_seen_ = true;
+    return screen_;
 }
 
 }  // namespace quenbalo

@@ -2,8 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "autoplay/play_view.hpp"
@@ -13,34 +11,38 @@
 namespace quenbalo {
 
 // The game side of the self-playing player's eyes: fills one PlayView from the
-// world, reading only. The view is kept and filled again on each look, so a
-// look costs no allocation once the first few are done. One Lookout looks at
-// one world all its life (it knows kinds by the world's own copy of their names).
-class Lookout {
+// world, reading only. A look finds the few things the player taps by their
+// kind's number and reads the day from named state; the rest of the screen is
+// seen only when a tap must miss it. One Lookout looks at one world all its
+// life (the kinds' numbers are that world's).
+class Lookout : private PlayView::Screen {
   public:
     Lookout() = default;
-    Lookout(const Lookout&) = delete;  // the view's slots are remembered by address
+    Lookout(const Lookout&) = delete;  // the view's slots point into this
     Lookout& operator=(const Lookout&) = delete;
 
     // The screen as the last step left it, the ad service's overlay over the
-    // world; good until the next look.
+    // world; good until the next step.
     const PlayView& look(const World& world, const AdService& ads);
 
   private:
     struct Sight {
-        const PlayView::Thing** slot = nullptr;  // where in view_ the first of the kind goes
-        bool backdrop = false;
+        KindId kind;
+        const PlayView::Thing** slot = nullptr;  // where in the view the first of the kind goes
     };
-    const Sight& sight_of(const std::string& kind);
+    void learn_kinds(const World& world);
+    const std::vector<PlayView::Thing>& everything() const override;
 
     PlayView view_;
-    // By the world's one copy of each kind name, so a known kind costs no hashing of text.
-    std::unordered_map<const std::string*, Sight> sights_;
-    // The last look's kinds and sights by position: most looks find the same
-    // kinds in the same order.
-    std::vector<std::pair<const std::string*, const Sight*>> last_;
-    std::vector<std::pair<const PlayView::Thing**, std::size_t>> firsts_;
-    std::optional<std::array<KindId, PlayView::kSeats>> customers_;  // the world's numbers
+    std::vector<Sight> sights_;
+    std::vector<PlayView::Thing> firsts_;  // one per sight, the slots point in
+    PlayView::Thing trip_;
+    std::array<KindId, PlayView::kSeats> customers_{};
+    KindId machine_;
+    const World* world_ = nullptr;  // of the last look
+    // The whole screen of the last look, once a tap has asked for it.
+    mutable std::vector<PlayView::Thing> screen_;
+    mutable bool screen_seen_ = false;
 };
 
 }  // namespace quenbalo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,17 @@ struct PlayView {
         double xscale = 1;
         std::optional<Box> box;  // where a tap reaches it
         bool backdrop = false;   // floor and walls: under every other target
+        std::int64_t id = 0;     // the entity's number; 0 for a thing made by hand
+    };
+
+    // The whole screen, for a tap that must miss everything else on it. The
+    // game's side sees it only when asked, since most looks tap nothing.
+    class Screen {
+      public:
+        virtual const std::vector<Thing>& everything() const = 0;
+
+      protected:
+        ~Screen() = default;
     };
 
     std::string_view room;  // the room now running
@@ -44,8 +56,13 @@ struct PlayView {
     bool walking = false;                             // she is on her way there
     std::array<int, kSeats> patience{};  // steps until each customer gets up, -1 for none
 
-    // Everything on the screen, in creation order.
+    // Everything on the screen, in creation order: from `screen` when the game
+    // gave one, else the `things` of a view made by hand. Good until the next step.
+    const Screen* screen = nullptr;
     std::vector<Thing> things;
+    const std::vector<Thing>& everything() const {
+        return screen != nullptr ? screen->everything() : things;
+    }
 
     // The first of each kind the player knows, nullptr when there is none.
     const Thing* play_button = nullptr;

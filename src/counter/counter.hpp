@@ -18,5 +18,10 @@ bool drink_waiting(const World& world, KindId pickup);
 bool drink_brewing(const World& world);
 // How far the drink being brewed has come, in the machine's ticks (0: none brewing).
 int brew_ticks(const World& world);
+// The same two for a caller that asks every step, `machine` the world's number
+// for the machine's kind.
+KindId drink_machine_kind(const World& world);
+bool drink_brewing(const World& world, KindId machine);
+int brew_ticks(const World& world, KindId machine);
 
 }  // namespace quenbalo::game

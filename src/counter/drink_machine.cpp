@@ -8,19 +8,31 @@
 namespace quenbalo::game {
 
 namespace {
-const DrinkMachine* machine_of(const World& world) {
-    return dynamic_cast<const DrinkMachine*>(world.first("maquina_bebidas"));
+const DrinkMachine* machine_of(const World& world, KindId machine) {
+    return kind_cast<DrinkMachine>(world.first(machine));
 }
 }  // namespace
 
-bool drink_brewing(const World& world) {
-    const DrinkMachine* m = machine_of(world);
+KindId drink_machine_kind(const World& world) {
+    return world.kind_id("maquina_bebidas");
+}
+
+bool drink_brewing(const World& world, KindId machine) {
+    const DrinkMachine* m = machine_of(world, machine);
     return m != nullptr && m->brewing();
 }
 
-int brew_ticks(const World& world) {
-    const DrinkMachine* m = machine_of(world);
+bool drink_brewing(const World& world) {
+    return drink_brewing(world, drink_machine_kind(world));
+}
+
+int brew_ticks(const World& world, KindId machine) {
+    const DrinkMachine* m = machine_of(world, machine);
     return m != nullptr ? m->ticks() : 0;
+}
+
+int brew_ticks(const World& world) {
+    return brew_ticks(world, drink_machine_kind(world));
 }
 
 void DrinkMachine::create() {
