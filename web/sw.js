@@ -10,6 +10,23 @@ const CACHE = `quenbalo-${BUILD}`;
 const FILES = [/* @FILES@ */];  // what a first visit needs, kept on install
 const ALL = new Set([/* @ALL@ */]);  // every file of this build, kept once fetched
 const PAGE = new URL('./', self.location).href;
+// The browser's cache storage can stall for good once a page closes while its
+// files are being answered from it; past this wait the host answers instead,
+// for as long as this worker runs.
+const CACHE_PATIENCE_MS = 4000;
+const STALLED = Symbol('stalled');
+let cacheStalled = false;
+function inTime(promise) {
+  if (cacheStalled) return Promise.resolve(STALLED);
+  let answered = false;
+  const answer = promise.finally(() => { answered = true; });
+  return Promise.race([answer, new Promise((resolve) => setTimeout(() => {
+    if (answered) return;
+    if (!cacheStalled) console.warn('quenbalo: the cache storage stopped answering; the host answers instead');
+    cacheStalled = true;
+    resolve(STALLED);
+  }, CACHE_PATIENCE_MS))]);
+}
 
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
@@ -41,19 +58,22 @@ self.addEventListener('fetch', (event) => {
   if (request.mode === 'navigate') {
     // The newest page when the host answers, this build's page when it does not.
     event.respondWith(fetch(request).catch(async () => {
-      const page = await caches.match(PAGE, {cacheName: CACHE});
-      return page || Response.error();
+      const page = await inTime(caches.match(PAGE, {cacheName: CACHE}));
+      return page && page !== STALLED ? page : Response.error();
     }));
     return;
   }
   const file = url.href.startsWith(PAGE) ? url.href.slice(PAGE.length) : null;
   if (!ALL.has(file)) return;  // not this build's: the host answers
   event.respondWith((async () => {
-    const cache = await caches.open(CACHE);
-    const kept = await cache.match(request, {ignoreVary: true});
+    const kept = await inTime(caches.open(CACHE).then((cache) => cache.match(request, {ignoreVary: true})));
+    if (kept === STALLED) return fetch(request);  // and nothing more is put in it
     if (kept) return kept;
     const response = await fetch(request);
-    if (response.ok) cache.put(request, response.clone()).catch(() => {});
+    if (response.ok) {
+      const copy = response.clone();
+      caches.open(CACHE).then((cache) => cache.put(request, copy)).catch(() => {});
+    }
     return response;
   })());
 });

@@ -151,7 +151,8 @@ TEST(BinaryTest, VersionIsOneLine) {
     EXPECT_EQ(o.out, std::string("quenbalo ") + QUENBALO_VERSION + "\n");
 }
 
-// Without its own files the game cannot run here: one line naming the file, exit 1.
+// Without its own files the game cannot run here: one line naming the file,
+// exit 1, with a window asked for or not.
 TEST(BinaryTest, AMissingOrDamagedAssetFolderIsOneLineAndExitOne) {
     TempDir dir;
     const std::filesystem::path assets{QUENBALO_ASSET_DIR};
@@ -170,14 +171,15 @@ TEST(BinaryTest, AMissingOrDamagedAssetFolderIsOneLineAndExitOne) {
                  {"cut", "sprites.json"},
                  {"half", "rooms.json"},
                  {"a-file", "sprites.json"}};
-    for (const auto& c : cases) {
-        const Outcome o = run("--headless --steps 5 --save-dir '" + dir.path().string() + "'",
-                              "QUENBALO_ASSETS='" + (dir.path() / c.folder).string() + "' ");
-        EXPECT_EQ(o.code, 1) << c.folder << ": " << o.out;
-        EXPECT_EQ(o.out.rfind("quenbalo: ", 0), 0u) << o.out;
-        EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
-        EXPECT_NE(o.out.find(c.says), std::string::npos) << c.folder << ": " << o.out;
-    }
+    for (const auto& c : cases)
+        for (const char* mode : {"--headless --steps 5", "--steps 5"}) {
+            const Outcome o = run(std::string(mode) + " --save-dir '" + dir.path().string() + "'",
+                                  "QUENBALO_ASSETS='" + (dir.path() / c.folder).string() + "' ");
+            EXPECT_EQ(o.code, 1) << mode << ", " << c.folder << ": " << o.out;
+            EXPECT_EQ(o.out.rfind("quenbalo: ", 0), 0u) << o.out;
+            EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 1) << o.out;
+            EXPECT_NE(o.out.find(c.says), std::string::npos) << c.folder << ": " << o.out;
+        }
 }
 
 // A copy outside the build tree is an installed one: it plays from the files

@@ -60,7 +60,47 @@ const vcOf = (ini) => (ini && /^vc\s*=\s*(-?\d+)/m.exec(ini) ? Number(RegExp.$1)
 // A browser context and page with what the checks read: errors, and every
 // request's bytes off the network (the service worker's own fetches included,
 // a file it answers from its cache costing nothing).
+// Requests begun and not ended, per context: a run that hangs names what it waits on.
+const unfinished = new Map();  // request -> its context
+const watchedContexts = new WeakSet();
+function watchRequests(context) {
+  if (watchedContexts.has(context)) return;
+  watchedContexts.add(context);
+  context.on('request', (r) => unfinished.set(r, context));
+  context.on('requestfinished', (r) => unfinished.delete(r));
+  context.on('requestfailed', (r) => unfinished.delete(r));
+  context.on('close', () => {
+    for (const [r, c] of unfinished) if (c === context) unfinished.delete(r);
+  });
+  context.on('serviceworker', (worker) => worker.on('console', (m) => {
+    if (/cache storage stopped answering/.test(m.text())) ++cacheStalls;
+  }));
+}
+let cacheStalls = 0;  // service workers that found the browser's cache storage stalled
+const unfinishedList = () => [...unfinished.keys()].map((r) =>
+  `${r.method()} ${new URL(r.url()).pathname}${r.serviceWorker() ? ' (service worker)' : ''}`);
+// What a run that has gone wrong still waits on: requests, and whether each
+// open page's thread answers and how far it loaded.
+async function describeWhatWaits(browser) {
+  const waiting = unfinishedList();
+  console.error(`browser test: requests not ended: ${waiting.length ? waiting.join(', ') : 'none'}`);
+  const answer = (page) => Promise.race([
+    page.evaluate(async () => {
+      // The origin's cache storage, which the service worker answers from.
+      const cacheSays = await Promise.race([
+        caches.keys().then(async (names) => `caches ${names.join(' ')}: ` + (await Promise.all(
+          names.map(async (n) => (await (await caches.open(n)).keys()).length))).join(' ')),
+        new Promise((resolve) => setTimeout(resolve, 3000, 'the cache storage does not answer in 3 s'))]);
+      return `${document.readyState}, room ${window.quenbalo?.game?.room}, ` +
+             `frames ${window.quenbalo?.game?.frames}, ended ${window.quenbalo?.game?.ended}, ${cacheSays}`;
+    }),
+    new Promise((resolve) => setTimeout(resolve, 5000, 'no answer in 5 s'))]).catch((e) => String(e));
+  for (const context of browser.contexts())
+    for (const page of context.pages()) console.error(`browser test: page ${page.url()}: ${await answer(page)}`);
+}
+
 async function openPage(context) {
+  watchRequests(context);
   const page = await context.newPage();
   page.setDefaultNavigationTimeout(STATE_TIMEOUT_MS);  // a loaded machine loads slowly too
   const errors = [];
@@ -928,8 +968,12 @@ async function main() {
       figures.push(`frame rate in a busy day at 2x: ${dayRate.fps.toFixed(1)} frames/s drawn ` +
                    `(goal 60), ${dayRate.raf.toFixed(1)} display frames/s, ${dayRate.steps.toFixed(1)} ` +
                    `steps/s; machine load ${os.loadavg()[0].toFixed(1)} on ${os.cpus().length} cores`);
+    figures.push(`service workers that found the browser's cache storage stalled and asked the host: ${cacheStalls}`);
     for (const f of figures) console.log(f);
     console.log(`screenshots in ${shotDir}`);
+  } catch (e) {
+    await describeWhatWaits(browser);
+    throw e;
   } finally {
     await browser.close();
     server?.close();

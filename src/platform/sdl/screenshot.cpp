@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <utility>
 
 #include "platform/number_text.hpp"
+#include "platform/sdl/png_files.hpp"
 #include "platform/sdl/room_view.hpp"
 #include "platform/sdl/sdl_error.hpp"
 #include "platform/sdl/sdl_handles.hpp"
@@ -92,7 +95,8 @@ std::optional<std::string> save_screenshot(SDL_Renderer* renderer,
     const TexturePtr target(
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
     if (!target) return failed("no off-screen target");
-    const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    // Read back in the byte order a PNG row has.
+    const SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
     if (!shot) return failed("no memory");
 
     // Leaving the target restores the window's logical size and scale.
@@ -100,16 +104,27 @@ std::optional<std::string> save_screenshot(SDL_Renderer* renderer,
     if (SDL_SetRenderTarget(renderer, target.get()) != 0) return failed("no off-screen target");
     SDL_RenderSetScale(renderer, ppu, ppu);
     paint(ppu);
-    const int read = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels,
-                                          shot->pitch);
+    const int read =
+        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch);
     SDL_SetRenderTarget(renderer, window_target);
     if (read != 0) return failed("cannot read the pixels");
+#ifdef __EMSCRIPTEN__
     if (out == nullptr) {
         if (IMG_SavePNG(shot.get(), file.string().c_str()) != 0) return failed("cannot write");
         return std::nullopt;
     }
     SDL_RWops* rw = SDL_RWFromFP(out, SDL_FALSE);
     const bool written = rw != nullptr && IMG_SavePNG_RW(shot.get(), rw, 1) == 0;
+#else
+    if (out == nullptr) {
+        std::FILE* named = std::fopen(file.c_str(), "wb");
+        const bool whole = named != nullptr && write_png(*shot, named);
+        if (named != nullptr && std::fclose(named) != 0) return failed("cannot write");
+        if (!whole) return failed("cannot write");
+        return std::nullopt;
+    }
+    const bool written = write_png(*shot, out);
+#endif
     if (!written || std::fflush(out) != 0 || ::fsync(::fileno(out)) != 0)
         return failed("cannot write");
     const bool closed = std::fclose(std::exchange(out, nullptr)) == 0;

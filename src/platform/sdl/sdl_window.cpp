@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include "platform/sdl/room_view.hpp"
 #include "platform/sdl/window_manager.hpp"
@@ -54,7 +56,9 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver == nullptr || !shows_a_window(driver, std::getenv("SDL_VIDEODRIVER")))
         return nullptr;
+#ifdef __EMSCRIPTEN__
     IMG_Init(IMG_INIT_PNG);
+#endif
     // Read when textures are made: art is drawn scaled, so filter it.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
@@ -107,7 +111,9 @@ SdlWindow::~SdlWindow() {
     renderer_.reset();
     window_.reset();
     if (video_started_) {
+#ifdef __EMSCRIPTEN__
         IMG_Quit();
+#endif
         SDL_Quit();
     }
 }

@@ -7,9 +7,12 @@
 #include <map>
 #include <vector>
 
+#ifdef __EMSCRIPTEN__
 #include <SDL_image.h>
+#endif
 
 #include "platform/sdl/png_bands.hpp"
+#include "platform/sdl/png_files.hpp"
 #include "platform/sdl/sdl_error.hpp"
 
 #ifdef __EMSCRIPTEN__
@@ -110,6 +113,7 @@ bool SpriteSheets::opaque(SpriteId id) const {
 }
 
 SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
+#ifdef __EMSCRIPTEN__
     Decoded d{SurfacePtr(IMG_Load(file.string().c_str())), {}};
     // An opaque sheet comes without alpha, which a renderer takes only as a
     // converted copy: convert it here, off the thread that draws, into the
@@ -117,9 +121,16 @@ SheetLoading::Decoded SheetLoading::decode(const std::filesystem::path& file) {
     // is (the boot picture goes in several times faster than in ARGB).
     if (d.picture && !SDL_ISPIXELFORMAT_ALPHA(d.picture->format->format))
         d.picture.reset(SDL_ConvertSurfaceFormat(d.picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    // SDL keeps its last error per thread: read it here. It frees a thread's
-    // share of that only for threads it made itself, so let it go now.
+    // SDL keeps its last error per thread: read it here.
     if (!d.picture) d.error = "cannot load the picture " + file.string() + ": " + sdl_error();
+#else
+    // Every sheet comes as RGBA, opaque ones too: the byte order a GL driver
+    // stores as it is (the boot picture goes in several times faster than in ARGB).
+    Decoded d;
+    d.picture = read_png(file, d.error);
+#endif
+    // SDL frees a thread's share of its state only for threads it made itself:
+    // let it go now.
     SDL_TLSCleanup();
     return d;
 }

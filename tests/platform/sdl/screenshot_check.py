@@ -7,7 +7,7 @@ The screenshot is at the art scale the window used (1 or 2 pixels per room unit)
 the room's backdrop is drawn, its pixels must be the backdrop's own; under
 every other visible entity's tap shape the picture must show something that is
 neither the black behind the room nor the plain backdrop.
-Pictures are read through SDL2_image, which the game itself uses.
+Pictures are read through SDL2_image.
 """
 
 import ctypes
