@@ -16,6 +16,12 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The page keeps the title it was given (index.html). The game's window
+  // title would change the tab's in the middle of the start, and the browser
+  // would then draw a frame of its own, which keeps its GPU side busy while
+  // the renderer's shaders wait for it.
+  emscripten_set_window_title: function (title) {},
+
   // A save's flush returns at once, as it does in a page whose code never
   // pauses: the save reaches the browser's storage after its rename (web/pre.js).
   // Pausing here would pause the page's loop, which cannot pause.

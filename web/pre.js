@@ -73,9 +73,11 @@ Module['preRun'].push(function () {
 // second in all, as a browser without storage at all holds the start that long.
 var READ_AGAIN_MS = [50, 200, 800];
 
-// The audio context takes long to make, all of it on this thread. Made here,
-// while the code and the data are still on their way, it is ready when the
-// game asks.
+// The audio context takes long to make, all of it on this thread, until the
+// browser's audio side is up (the page asked it to start, index.html). Made in
+// a task of its own once that is answered, it is quick and ready when the game
+// asks; should the answer be slow to come, it is made when first needed (a
+// sound to decode here, or SDL's audio opening it), as before.
 function warmUp() {
   var sdl = Module['SDL2'] = Module['SDL2'] || {};
   var Context = window.AudioContext || window.webkitAudioContext;
@@ -85,20 +87,27 @@ function warmUp() {
     } catch (e) {}  // the game opens its own, or runs silent
   }
 }
-// Once this script has asked for the code and the data.
-setTimeout(warmUp, 0);
+(function () {
+  var later = function () { setTimeout(warmUp, 0); };
+  if (Module['audioSide']) Module['audioSide'].then(later, later);
+  else later();
+})();
 
 // So does the canvas's WebGL context, which would be most of the game's start.
 // A canvas has one: made here, in a task of its own, with the attributes the
 // game's renderer asks for (SDL's, through EGL), the renderer gets it back at
 // once; a canvas sized later keeps it. Should this one fail, the game's own
-// try says why.
+// try says why. Making it waits, on this thread, for the browser's GPU side,
+// busy for a while with each frame the page has drawn (the first paint): it
+// is made a display frame after that one, in a task after the frame's.
 function makeContext() {
   try {
     Module['canvas'].getContext('webgl', {alpha: false, depth: true, stencil: false, antialias: false});
   } catch (e) {}
 }
-setTimeout(makeContext, 0);
+requestAnimationFrame(function () {
+  requestAnimationFrame(function () { setTimeout(makeContext, 0); });
+});
 
 // One tab at a time owns the save: a second waits, says so, and starts once the
 // first is closed or its game has ended.
@@ -275,6 +284,7 @@ function isWholeSound(file) {
 // stays as it came, for the game's own decoder to name.
 var SAMPLES_A_PIECE = 32768;
 function decodeSound(file) {
+  warmUp();
   var sdl = Module['SDL2'];
   var rate = sdl && sdl.audioContext && sdl.audioContext.sampleRate;
   if (!rate || typeof OfflineAudioContext !== 'function') {
@@ -398,9 +408,14 @@ function keepOffline(address, response) {
 // Pictures decode on threads of the page's own (workers), as far as their
 // pixels: this thread only copies the pixels into the game, a band at a time
 // (see page_pictures.cpp). Where a worker cannot draw, they decode here.
+// A worker's image decoder gives the pixels straight; a worker's canvas may
+// read them back from the GPU's side, which then keeps the game's renderer
+// waiting (its shaders, its uploads), so the canvas is only the second way.
 var DECODER = [
-  'onmessage = function (e) {',
-  '  var job = e.data;',
+  'function sent(id, width, height, pixels) {',
+  '  postMessage({id: id, width: width, height: height, pixels: pixels}, [pixels]);',
+  '}',
+  'function viaCanvas(job) {',
   '  if (typeof OffscreenCanvas !== "function") { postMessage({id: job.id, unable: true}); return; }',
   '  createImageBitmap(new Blob([job.bytes], {type: job.type}),',
   '                    {premultiplyAlpha: "none", colorSpaceConversion: "none"}).then(function (bitmap) {',
@@ -408,9 +423,28 @@ var DECODER = [
   '    ctx.drawImage(bitmap, 0, 0);',
   '    bitmap.close();',
   '    var image = ctx.getImageData(0, 0, ctx.canvas.width, ctx.canvas.height);',
-  '    postMessage({id: job.id, width: image.width, height: image.height, pixels: image.data.buffer},',
-  '                [image.data.buffer]);',
+  '    sent(job.id, image.width, image.height, image.data.buffer);',
   '  }, function (e) { postMessage({id: job.id, error: String(e)}); });',
+  '}',
+  'function viaDecoder(job) {',
+  '  var decoder = new ImageDecoder({data: job.bytes, type: job.type,',
+  '                                 premultiplyAlpha: "none", colorSpaceConversion: "none"});',
+  '  return decoder.decode().then(function (result) {',
+  '    var frame = result.image, format = {format: "RGBA"};',
+  '    var pixels = new Uint8Array(frame.allocationSize(format));',
+  '    return frame.copyTo(pixels, format).then(function () {',
+  '      var width = frame.visibleRect.width, height = frame.visibleRect.height;',
+  '      frame.close();',
+  '      decoder.close();',
+  '      if (pixels.length !== width * height * 4) throw new Error("unexpected layout");',
+  '      sent(job.id, width, height, pixels.buffer);',
+  '    });',
+  '  });',
+  '}',
+  'onmessage = function (e) {',
+  '  var job = e.data;',
+  '  if (typeof ImageDecoder !== "function") { viaCanvas(job); return; }',
+  '  Promise.resolve(job).then(viaDecoder).catch(function () { viaCanvas(job); });',
   '};'].join('\n');
 var DECODERS = 2;
 var decoders = null, decoderTurn = 0, decoderJobs = new Map(), nextJob = 0;
@@ -530,8 +564,14 @@ Module['pageFileState'] = function (file) {
   return files.get(file);
 };
 
+// A few files a task: asked for all at once, they make one long task on a phone.
+var WANTED_A_TASK = 8;
 function fetchAssets() {
-  sheetFiles().concat(soundFiles()).forEach(want);
+  var all = sheetFiles().concat(soundFiles());
+  (function some(at) {
+    all.slice(at, at + WANTED_A_TASK).forEach(want);
+    if (at + WANTED_A_TASK < all.length) setTimeout(function () { some(at + WANTED_A_TASK); }, 0);
+  })(0);
 }
 // Once everything at the first scale is in, the page can be kept for play
 // offline; the page around the game registers the worker (index.html).

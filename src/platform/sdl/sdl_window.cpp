@@ -71,15 +71,21 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
     // The page draws with WebGL only: asked for now, the window is not made a
     // second time when the renderer comes.
     flags |= SDL_WINDOW_OPENGL;
+    // The window, its renderer and the first pictures' loading a task each.
+    // Nothing the window does is drawn (the page keeps the canvas out of sight
+    // and its own title, web/): a frame drawn now would keep the renderer's
+    // shaders waiting on the browser's GPU side.
+    next_start_stage();
 #endif
     w->window_.reset(SDL_CreateWindow("quenbalo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       static_cast<int>(std::lround(kRoomWidth * scale)),
                                       static_cast<int>(std::lround(kRoomHeight * scale)), flags));
     if (!w->window_) return nullptr;
     w->fullscreen_when_shown_ = settings.fullscreen && !w->fullscreen_carried_out();
-    if (before_renderer) before_renderer(w->window());
 #ifdef __EMSCRIPTEN__
-    next_start_stage();  // the page compiles the renderer's shaders in a task of their own
+    next_start_stage();
+#else
+    if (before_renderer) before_renderer(w->window());
 #endif
 
     const Uint32 vsync = settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
@@ -90,6 +96,14 @@ std::unique_ptr<SdlWindow> SdlWindow::open(
     if (SDL_GetRendererInfo(w->renderer(), &info) == 0)
         w->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     SDL_RenderSetLogicalSize(w->renderer(), kRoomWidth, kRoomHeight);
+#ifdef __EMSCRIPTEN__
+    // The page's pictures are already on their way (web/pre.js): the first
+    // sheet's loading can start after the renderer.
+    if (before_renderer) {
+        next_start_stage();
+        before_renderer(w->window());
+    }
+#endif
     return w;
 }
 

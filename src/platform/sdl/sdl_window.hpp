@@ -38,7 +38,8 @@ class SdlWindow {
   public:
     // Nothing when there is no display to open a window on. Making the
     // renderer takes a while: `before_renderer` runs once the window exists,
-    // for work that needs only its size.
+    // for work that needs only its size (in the page, once the renderer is made
+    // too, where nothing runs beside it).
     static std::unique_ptr<SdlWindow> open(
         const WindowSettings& settings,
         const std::function<void(SDL_Window*)>& before_renderer = nullptr);
