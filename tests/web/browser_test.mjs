@@ -57,9 +57,6 @@ const untilGame = (page, test, arg) =>
   page.waitForFunction(test, arg, {timeout: STATE_TIMEOUT_MS, polling: 'raf'});
 const vcOf = (ini) => (ini && /^vc\s*=\s*(-?\d+)/m.exec(ini) ? Number(RegExp.$1) : null);
 
-// A browser context and page with what the checks read: errors, and every
-// request's bytes off the network (the service worker's own fetches included,
-// a file it answers from its cache costing nothing).
 // Requests begun and not ended, per context: a run that hangs names what it waits on.
 const unfinished = new Map();  // request -> its context
 const watchedContexts = new WeakSet();
@@ -99,6 +96,9 @@ async function describeWhatWaits(browser) {
     for (const page of context.pages()) console.error(`browser test: page ${page.url()}: ${await answer(page)}`);
 }
 
+// A browser context and page with what the checks read: errors, and every
+// request's bytes off the network (the service worker's own fetches included,
+// a file it answers from its cache costing nothing).
 async function openPage(context) {
   watchRequests(context);
   const page = await context.newPage();
